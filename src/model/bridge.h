@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace tonavik {
+
+constexpr double ShortestLength = 30;
+constexpr double LongestLength = 1000;
+
+// Left edge of the red bridge for a lower string of length mm: 0.554 pixel per millimetre.
+int BridgeLeft(double length);
+
+// Length after one whole-millimetre step (a length with tenths snaps to whole millimetres).
+double LengthAfterStepRight(double length);
+double LengthAfterStepLeft(double length);
+
+// Readouts: the length in tenths, and BaseFrequency x 1000 / length in tenths with "Hz".
+std::string LengthText(double length, char decimalSeparator);
+std::string FrequencyText(double baseFrequency, double length, char decimalSeparator);
+// A frequency as the readouts show it: tenths at most, then "Hz".
+std::string HzText(long double frequency, char decimalSeparator);
+
+// The lower string's tone: BaseFrequency x 1000 / length, rounded to whole hertz.
+double LowerToneFrequency(double baseFrequency, double length);
+
+} // namespace tonavik

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tonavik {
+
+// What a typed value comes to: a new length, a refusal with a message, or silently nothing.
+struct Entry {
+    enum Outcome { Accepted, OutOfRange, NotANumber };
+    Outcome outcome = NotANumber;
+    double length = 0;        // tenths of a millimetre, when accepted
+    long double typed = 0;    // the number as typed
+};
+
+Entry LengthEntry(std::string_view text, char decimalSeparator);
+Entry FrequencyEntry(std::string_view text, double baseFrequency, char decimalSeparator);
+
+// "Indtast en frekvens mellem 220 og 7333."
+std::string FrequencyPrompt(double baseFrequency, char decimalSeparator);
+
+// The base frequency a scroll-bar position stands for.
+double BaseFrequencyOfPosition(int position);
+
+} // namespace tonavik

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+Shape::Shape(Kind kind, const QColor& fill, QWidget* parent) : QWidget(parent), m_kind(kind), m_fill(fill) {}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(m_fill);
+    if (m_kind == Rectangle) {
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing);
+        const int d = qMin(width(), height());
+        p.drawEllipse(QRectF((width() - d) / 2.0 + 0.5, (height() - d) / 2.0 + 0.5, d - 1, d - 1));
+    }
+}
+
+CaptionPanel::CaptionPanel(const QString& caption, Bevel bevel, QWidget* parent) : QLabel(caption, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    if (bevel == Raised) {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+    }
+}
+
+void CaptionPanel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void CaptionPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+BitmapButton::BitmapButton(const QString& picture, QWidget* parent) : QPushButton(parent)
+{
+    const QPixmap pixmap(picture);
+    setIcon(QIcon(pixmap));
+    setIconSize(pixmap.size());
+}
+
+void BitmapButton::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown();
+    QPushButton::mousePressEvent(event);
+}
+
+void BitmapButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPushButton::mouseReleaseEvent(event);
+    emit mouseUp();
+}
+
+Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    setPalette(pal);
+    document()->setDocumentMargin(2);
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}

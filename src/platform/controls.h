@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// A rectangle or circle with a 1-pixel black outline and a fill.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, Circle };
+    Shape(Kind kind, const QColor& fill, QWidget* parent);
+    QColor fill() const { return m_fill; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Kind m_kind;
+    QColor m_fill;
+};
+
+// A panel in the window colour with a centred caption, flat or with a raised bevel.
+class CaptionPanel : public QLabel {
+    Q_OBJECT
+public:
+    enum Bevel { Flat, Raised };
+    CaptionPanel(const QString& caption, Bevel bevel, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A push button showing a picture; reports presses and releases of any mouse button.
+// Keyboard activation raises clicked() only, never mouseDown()/mouseUp().
+class BitmapButton : public QPushButton {
+    Q_OBJECT
+public:
+    BitmapButton(const QString& picture, QWidget* parent);
+
+signals:
+    void mouseDown();
+    void mouseUp();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A borderless, word-wrapped text box in the window colour, without scroll bars.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(const QStringList& lines, QWidget* parent);
+};
+
+// Modal box captioned with the application title, one OK button.
+void ShowMessage(QWidget* parent, const QString& text);

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QWindow>
+
+#include "app/TForm1.h"
+#include "model/bridge.h"
+#include "sound/wave_image.h"
+
+using namespace tonavik;
+
+namespace {
+
+// Holds off a second tick of the same sequence while a refusal message runs the event loop.
+class SequenceGuard {
+public:
+    explicit SequenceGuard(bool& busy) : m_busy(busy), m_entered(!busy) { m_busy = true; }
+    ~SequenceGuard()
+    {
+        if (m_entered)
+            m_busy = false;
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    bool& m_busy;
+    bool m_entered;
+};
+
+} // namespace
+
+void TForm1::PlayTones(std::int32_t DurationMs, std::uint8_t Volume, double FreqA, double FreqB)
+{
+    if (!TonesPlayable(FreqA, FreqB)) {
+        showMessage(QString::fromStdString(ToneRefusalMessage(FreqA, FreqB)));
+        return;
+    }
+    const std::vector<std::uint8_t> image = WaveImage(DurationMs, Volume, FreqA, FreqB, PartialAmp);
+    showPictureBeforeSound();
+    if (m_player)
+        m_player->play(image);
+}
+
+void TForm1::showPictureBeforeSound()
+{
+    // Nothing is painted while the sound blocks the thread, so what the pupil should see
+    // during the sound must reach the screen now.
+    if (isVisible())
+        repaint();
+}
+
+bool TForm1::sequenceStepWaitsForWindow() const
+{
+    // The greeting may be due before the window manager has mapped the window; the sound
+    // waits for the picture rather than play to an empty screen.
+    const QWindow* window = windowHandle();
+    return isVisible() && window && !window->isExposed();
+}
+
+void TForm1::disabledClick()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, Button1, Button2,
+                                                      PartialtonerGem, Visstreng, Visfrek, Partialtoner,
+                                                      ScrollBar1, ScBredde})
+        w->setEnabled(false);
+}
+
+void TForm1::EnabledClick()
+{
+    if (Length2 > 2) {
+        BitBtn1->setEnabled(true);
+        BitBtn3->setEnabled(true);
+    }
+    if (Length2 < 1000) {
+        BitBtn2->setEnabled(true);
+        BitBtn4->setEnabled(true);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, PartialtonerGem, Visstreng, Visfrek,
+                                                      Partialtoner, ScBredde, ScrollBar1})
+        w->setEnabled(true);
+}
+
+void TForm1::Button1Click()
+{
+    disabledClick();
+    auto setToneRequest = [this] {
+        ToneDurationMs = 3000;
+        ToneFreqA = BaseFrequency;
+        ToneFreqB = LowerToneFrequency(BaseFrequency, Length2);
+        ToneVolume = 100;
+    };
+    if (Visstreng->isChecked()) {
+        string1->hide();
+        string2->hide();
+        setToneRequest();
+        SequenceStep = 0;
+        // Two sequences must never share SequenceStep: one that misses its last step runs for ever.
+        Timer6->stop();
+        Timer2->start();
+        string1->show();
+        string2->show();
+    }
+    if (Visfrek->isChecked()) {
+        setToneRequest();
+        PlayTones(ToneDurationMs, static_cast<std::uint8_t>(ToneVolume), ToneFreqA, ToneFreqB);
+    }
+    EnabledClick();
+}
+
+void TForm1::Timer2Timer()
+{
+    if (SequenceStep == 2 && sequenceStepWaitsForWindow())
+        return;
+    SequenceGuard guard(m_inSequenceStep);
+    if (!guard.entered())
+        return;
+    if (SequenceStep == 4) {
+        StopStrengClick();
+        string2->show();
+        string1->show();
+        Timer2->stop();
+        if (START->isVisible())
+            START->setFocus();
+    }
+    if (SequenceStep == 3 && !START->isVisible())
+        EnabledClick();
+    if (Length2 > 2) {
+        BitBtn1->setEnabled(true);
+        BitBtn3->setEnabled(true);
+    }
+    if (Length2 < 1000) {
+        BitBtn2->setEnabled(true);
+        BitBtn4->setEnabled(true);
+    }
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    if (SequenceStep == 2)
+        PlayTones(ToneDurationMs, static_cast<std::uint8_t>(ToneVolume), ToneFreqA, ToneFreqB);
+    if (SequenceStep == 1)
+        SvingStrengClick();
+    if (SequenceStep == 0)
+        disabledClick();
+    ++SequenceStep;
+}
+
+void TForm1::Button2Click()
+{
+    string1->hide();
+    string2->hide();
+    disabledClick();
+    SequenceStep = 0;
+    Timer2->stop();
+    Timer6->start();
+    EnabledClick();
+    if (Visstreng->isChecked()) {
+        string1->show();
+        string2->show();
+    }
+}
+
+void TForm1::Timer6Timer()
+{
+    SequenceGuard guard(m_inSequenceStep);
+    if (!guard.entered())
+        return;
+    disabledClick();
+    const bool stringView = Visstreng->isChecked();
+    auto picture = [&](void (TForm1::*command)()) {
+        if (stringView) {
+            ClearStringArea();
+            (this->*command)();
+        }
+    };
+    const double f2 = LowerToneFrequency(BaseFrequency, Length2);
+    switch (SequenceStep) {
+    case 1:
+        picture(&TForm1::SvingStreng1Click);
+        break;
+    case 2:
+        PlayTones(1500, 100, BaseFrequency, BaseFrequency);
+        break;
+    case 3:
+    case 7:
+    case 11:
+        picture(&TForm1::StopStrengClick);
+        break;
+    case 4:
+    case 8:
+        PlayTones(500, 0, BaseFrequency, f2);
+        break;
+    case 5:
+        picture(&TForm1::SvingStreng2Click);
+        break;
+    case 6:
+        PlayTones(1500, 100, f2, f2);
+        break;
+    case 9:
+        picture(&TForm1::SvingStrengClick);
+        break;
+    case 10:
+        PlayTones(3000, 100, BaseFrequency, f2);
+        break;
+    case 12:
+        EnabledClick();
+        Timer6->stop();
+        break;
+    default:
+        break;
+    }
+    ++SequenceStep;
+}
