@@ -59,7 +59,7 @@ public:
     // Partials editor
     QPushButton *Partialtoner, *PartialtonerGem;
     CaptionPanel* partialtonerPanel;
-    CaptionPanel* Panel7;
+    ColumnHeader* Panel7;
     QScrollBar* SBpar[8];
     CaptionPanel* PLpar[8];
     QPushButton *BTDefault, *Klarinet, *BTflute, *BTsinus;

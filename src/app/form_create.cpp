@@ -44,6 +44,8 @@ void flatEdit(QLineEdit* edit)
 TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidget* parent)
     : QWidget(parent), m_player(std::move(player)), m_decimalSeparator(decimalSeparator)
 {
+    // The pictures live in the window library; a static library needs its resources pulled in.
+    Q_INIT_RESOURCE(assets);
     showMessage = [this](const QString& text) { ShowMessage(this, text); };
     setWindowTitle(QStringLiteral("Tonavik"));
     setFont(pixelFont(QStringLiteral("Liberation Sans"), 11));
@@ -126,7 +128,9 @@ void TForm1::createControls()
     place(MemoOpg2, 152, 256, 561, 105);
     MemoOpg2->hide();
     Panel5 = panel(QStringLiteral("Tonavik"), CaptionPanel::Flat, this, 8, 16, 409, 65);
-    Panel5->setFont(pixelFont(QStringLiteral("Blankenburg"), 64));
+    QFont title = pixelFont(QStringLiteral("Blankenburg_UNZ1A"), 64);
+    title.setFamilies({QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"), QStringLiteral("serif")});
+    Panel5->setFont(title);
     Opg2 = button(QStringLiteral("Opgave 2"), this, 24, 448, 75, 25);
     Opg2->hide();
     Opg1 = button(QStringLiteral("Opgave 1"), this, 24, 416, 75, 25);
@@ -154,9 +158,11 @@ void TForm1::createControls()
     BitBtn4->setToolTip(QStringLiteral("Flyt klodsen en plads til venstre!"));
     BitBtn4->setEnabled(false);
     Panel1 = panel(QString(), CaptionPanel::Flat, this, 296, 200, 57, 25);
+    Panel1->hide();
     Memo1 = new Memo(toLines(InstructionLines()), this);
     Memo1->setFont(pixelFont(sans, 16));
-    place(Memo1, 254, 346, 425, 81);
+    // 9 px wider than drawn for the old face, so that each instruction line stays one line.
+    place(Memo1, 254, 346, 434, 81);
     Gem = panel(QString(), CaptionPanel::Flat, this, -16, 88, 65, 297);
     Gem->hide();
     MemoOpg1 = new Memo(toLines(Exercise1Lines()), this);
@@ -182,9 +188,10 @@ void TForm1::createControls()
     Partialtoner->setEnabled(false);
     partialtonerPanel = panel(QString(), CaptionPanel::Flat, this, 40, 152, 561, 193);
     partialtonerPanel->hide();
-    Panel7 = panel(QStringLiteral("partialtone nr    1              2              3               4               5"
-                                  "              6              7              8"),
-                   CaptionPanel::Flat, partialtonerPanel, -32, -4, 521, 24);
+    Panel7 = new ColumnHeader(QStringLiteral("partialtone nr    1              2              3               4"
+                                             "               5              6              7              8"),
+                              partialtonerPanel);
+    place(Panel7, -32, -4, 521, 24);
     Panel7->setFont(pixelFont(sans, 13));
     const int sbLeft[8] = {104, 176, 248, 320, 376, 416, 448, 488};
     const int sbDesign[8] = {0, 80, 90, 95, 98, 99, 100, 100};
@@ -213,7 +220,8 @@ void TForm1::createControls()
         for (int r = 0; r < 2; ++r) {
             PLff[r][k] = panel(QStringLiteral("PLff%1%2").arg(r + 1).arg(k + 1), CaptionPanel::Flat, this, 0, 0,
                                labelWidths[r][k], 20);
-            PLff[r][k]->setFont(pixelFont(sans, 11));
+            // The narrow face keeps a six-figure frequency inside the fixed label width.
+            PLff[r][k]->setFont(pixelFont(QStringLiteral("Liberation Sans Narrow"), 11));
             QPalette pal = PLff[r][k]->palette();
             pal.setColor(QPalette::WindowText, Qt::gray);
             PLff[r][k]->setPalette(pal);
@@ -245,7 +253,7 @@ void TForm1::createControls()
     place(NyFrekStrengTekst, 360, 168, 92, 13);
     NyFrekTekst = new QLineEdit(QStringLiteral("Angiv en ny frekvens og tryk på LUK"), NyFrekStreng);
     flatEdit(NyFrekTekst);
-    place(NyFrekTekst, 296, 109, 177, 21);
+    place(NyFrekTekst, 296, 109, 184, 21); // room for the whole caption in this face
     NyStrengTekst = new QLineEdit(QStringLiteral("Angiv en ny længde og tryk på LUK"), NyFrekStreng);
     flatEdit(NyStrengTekst);
     place(NyStrengTekst, 248, 189, 177, 21);
@@ -392,6 +400,10 @@ void TForm1::GivPladsClick()
         PLpar[k]->move(k == 0 ? 80 : 79 + 50 * k, 114);
     }
     Panel7->move(Panel7->x(), 4);
+    QList<int> columns;
+    for (QScrollBar* bar : SBpar)
+        columns << bar->geometry().center().x() + 1;
+    Panel7->setColumnCentres(columns);
     for (auto& row : SpectrumLabel)
         for (CaptionPanel* label : row)
             label->hide();

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 Shape::Shape(Kind kind, const QColor& fill, QWidget* parent) : QWidget(parent), m_kind(kind), m_fill(fill) {}
 
@@ -43,6 +44,36 @@ void CaptionPanel::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (click)
         emit clicked();
+}
+
+ColumnHeader::ColumnHeader(const QString& caption, QWidget* parent) : CaptionPanel(caption, Flat, parent) {}
+
+void ColumnHeader::setColumnCentres(const QList<int>& centres)
+{
+    m_centres = centres;
+    update();
+}
+
+void ColumnHeader::paintEvent(QPaintEvent* event)
+{
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (m_centres.isEmpty() || words.size() <= m_centres.size())
+        return CaptionPanel::paintEvent(event);
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    const int columns = static_cast<int>(m_centres.size());
+    const QStringList lead = words.mid(0, words.size() - columns);
+    const int firstDigitLeft = m_centres.first() - x() - metrics.horizontalAdvance(words[lead.size()]) / 2;
+    const QString leadText = lead.join(QLatin1Char(' '));
+    const int gap = metrics.horizontalAdvance(QStringLiteral("    "));
+    p.drawText(QRect(0, 0, firstDigitLeft - gap, height()), Qt::AlignRight | Qt::AlignVCenter, leadText);
+    for (int i = 0; i < columns; ++i) {
+        const QString& word = words[lead.size() + i];
+        const int centre = m_centres[i] - x();
+        const int w = metrics.horizontalAdvance(word);
+        p.drawText(QRect(centre - w, 0, 2 * w, height()), Qt::AlignCenter, word);
+    }
 }
 
 BitmapButton::BitmapButton(const QString& picture, QWidget* parent) : QPushButton(parent)

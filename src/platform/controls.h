@@ -39,6 +39,22 @@ private:
     bool m_pressed = false;
 };
 
+// A caption strip whose words after the first ones stand centred over given columns, so that
+// the numbers sit over their scroll bars whatever the face's width.
+class ColumnHeader : public CaptionPanel {
+    Q_OBJECT
+public:
+    ColumnHeader(const QString& caption, QWidget* parent);
+    // Centres of the columns in the parent's coordinates, one per trailing word of the caption.
+    void setColumnCentres(const QList<int>& centres);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QList<int> m_centres;
+};
+
 // A push button showing a picture; reports presses and releases of any mouse button.
 // Keyboard activation raises clicked() only, never mouseDown()/mouseUp().
 class BitmapButton : public QPushButton {

@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by the README's two commands: install what is missing, then build.
+set -euo pipefail
+
+TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
+
+# What the program needs to build and run.
+RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libasound2-dev libjpeg-dev
+              libsleef-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils)
+# What the tests need besides: a display, a sound server that paces in real time, input and screenshots.
+TEST_PACKAGES=(xvfb xauth pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
+               appstream desktop-file-utils dpkg-dev file)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build() {
+    cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$BUILD"
+}
