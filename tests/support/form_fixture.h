@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QStringList>
+
+#include "app/TForm1.h"
+#include "sound/wave_player.h"
+
+// Keeps every image it is asked to play instead of playing it.
+class RecordingPlayer : public tonavik::WavePlayer {
+public:
+    void play(const std::vector<std::uint8_t>& image) override
+    {
+        images.push_back(image);
+        if (onPlay)
+            onPlay();
+    }
+    std::vector<std::vector<std::uint8_t>> images;
+    std::function<void()> onPlay; // runs while the "sound" plays, e.g. to grab the window
+};
+
+// A main window on the offscreen platform with a recording player, a Danish decimal comma, and
+// messages recorded instead of shown. Timers are driven by calling their handlers.
+class FormFixture {
+public:
+    explicit FormFixture(bool show = true);
+    ~FormFixture();
+
+    TForm1& form() { return *m_form; }
+    TForm1* operator->() { return m_form.get(); }
+    RecordingPlayer& player() { return *m_player; }
+    QStringList messages;
+
+    // Ticks Timer1 and Timer2 until the start-up greeting is over.
+    void finishGreeting();
+    // The greeting, then START.
+    void startLesson();
+    // Ticks a sequence's handler while its timer runs (at most `limit` ticks); returns the count.
+    int runSequence(QTimer* timer, void (TForm1::*tick)(), int limit = 100);
+    // A left click on a control through Qt's event system.
+    static void click(QWidget* widget);
+
+private:
+    std::shared_ptr<RecordingPlayer> m_player;
+    std::unique_ptr<TForm1> m_form;
+};
