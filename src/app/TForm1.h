@@ -155,6 +155,7 @@ protected:
 private:
     void createControls();
     void connectEvents();
+    void describeForAssistiveTechnology(); // accessible names, tab order, keyboard
     void draw(const tonavik::Stroke& stroke);
     void showPictureBeforeSound();
     void setPartialPositions(const std::array<int, 8>& positions); // presets

@@ -54,6 +54,7 @@ TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidge
     resize(794 - 8, 551 - 27);
     createControls();
     connectEvents();
+    describeForAssistiveTechnology();
     FormCreate();
 }
 
