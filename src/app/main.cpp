@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonavik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tonavik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.tonavik.Tonavik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
