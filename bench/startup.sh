@@ -1,51 +1,46 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time to a mapped, painted window and peak memory, for Tonavik and for an empty Qt
-# window, measured side by side on one private X server. Usage: bench/startup.sh [build dir] [runs]
+# Start-up time to the first painted window and peak memory: Tonavik beside an empty Qt window,
+# alternately, on one private X server. Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 BUILD=${1:-$(cd "$(dirname "$0")/.." && pwd)/build}
-RUNS=${2:-10}
-DISPLAY_NUMBER=:93
+RUNS=${2:-15}
 WORK=$(mktemp -d)
-trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
-
-Xvfb $DISPLAY_NUMBER -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb :93 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
-export DISPLAY=$DISPLAY_NUMBER
+trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
+export DISPLAY=:93
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # No sound device: the greeting returns at once and plays no part in the figures.
-export HOME=$WORK
+export HOME=$WORK XDG_RUNTIME_DIR=$WORK
 printf 'pcm.!default { type hw; card 99 }\nctl.!default { type hw; card 99 }\n' > "$WORK/.asoundrc"
 
-measure() { # program, window title -> "milliseconds peak_kB"
-    local start end pid
+measure() { # program -> "milliseconds peak_kB"
+    local start out
     start=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
-    pid=$!
-    xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
-    # Mapped is not painted: wait until the window's pixels are no longer the server's black.
-    local id; id=$(xdotool search --onlyvisible --name "^$2\$" | head -1)
-    until [ "$(xwd -id "$id" -silent | convert xwd:- -format '%[fx:mean>0.1]' info: 2>/dev/null)" = 1 ]; do :; done
-    end=$(date +%s%N)
-    sleep 1
-    local peak; peak=$(awk '/VmHWM/{print $2}' /proc/$pid/status)
-    kill $pid; wait $pid 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $peak"
+    out=$("$1" 2>/dev/null)
+    local painted peak
+    painted=$(awk '/painted_ns/{print $2}' <<< "$out")
+    peak=$(awk '/peak_kb/{print $2}' <<< "$out")
+    echo "$(( (painted - start) / 1000000 )) $peak"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
-for name in bare tonavik; do
-    : > "$WORK/$name"
-done
+: > "$WORK/bare"
+: > "$WORK/tonavik"
+measure "$BUILD/bench/bare_window" >/dev/null # warm the caches once
+measure "$BUILD/bench/bare_tonavik" >/dev/null
 for _ in $(seq "$RUNS"); do
-    measure "$BUILD/bench/bare_window" Bare >> "$WORK/bare"
-    measure "$BUILD/tonavik" Tonavik >> "$WORK/tonavik"
+    measure "$BUILD/bench/bare_window" >> "$WORK/bare"
+    measure "$BUILD/bench/bare_tonavik" >> "$WORK/tonavik"
 done
 for name in bare tonavik; do
-    printf '%-8s start-up %5s ms   peak memory %6s kB\n' "$name" \
-        "$(cut -d' ' -f1 "$WORK/$name" | median)" "$(cut -d' ' -f2 "$WORK/$name" | median)"
+    cut -d' ' -f1 "$WORK/$name" | median > "$WORK/$name.ms"
+    cut -d' ' -f2 "$WORK/$name" | median > "$WORK/$name.kb"
+    printf '%-8s start-up %5s ms   peak memory %6s kB\n' "$name" "$(cat "$WORK/$name.ms")" "$(cat "$WORK/$name.kb")"
 done
-awk 'FNR==1{f++} {t[f]+=$1; m[f]+=$2} END {printf "ratio    start-up %.2f         peak memory %.2f\n", t[2]/t[1], m[2]/m[1]}' \
-    "$WORK/bare" "$WORK/tonavik"
+awk -v t1="$(cat "$WORK/bare.ms")" -v t2="$(cat "$WORK/tonavik.ms")" \
+    -v m1="$(cat "$WORK/bare.kb")" -v m2="$(cat "$WORK/tonavik.kb")" \
+    'BEGIN {printf "ratio    start-up %.2f         peak memory %.2f   (medians of %d runs)\n", t2/t1, m2/m1, '"$RUNS"'}'
