@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/alsa_wave_player.h"
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+namespace tonavik {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Room for opening the device and for the last buffer to be heard.
+constexpr auto Margin = 2s;
+constexpr unsigned LatencyUs = 250000;
+constexpr int PollMs = 50;
+
+struct Clip {
+    snd_pcm_format_t format = SND_PCM_FORMAT_U8;
+    unsigned channels = 1;
+    unsigned rate = 0;
+    std::size_t frameBytes = 1;
+    std::vector<std::uint8_t> frames; // whole frames only
+
+    std::size_t frameCount() const { return frames.size() / frameBytes; }
+    Clock::duration length() const { return std::chrono::microseconds(frameCount() * 1000000ULL / rate); }
+};
+
+struct Chunk {
+    std::size_t body = 0;
+    std::size_t size = 0;
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t ReadLe(const Bytes& bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+bool HasTag(const Bytes& bytes, std::size_t at, const char* tag) {
+    return std::memcmp(bytes.data() + at, tag, 4) == 0;
+}
+
+std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data) {
+    const auto tag = ReadLe(image, fmt.body, 2);
+    const auto channels = ReadLe(image, fmt.body + 2, 2);
+    const auto rate = ReadLe(image, fmt.body + 4, 4);
+    const auto blockAlign = ReadLe(image, fmt.body + 12, 2);
+    const auto bits = ReadLe(image, fmt.body + 14, 2);
+    if (tag != 1 || channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return {};
+    if ((bits != 8 && bits != 16) || blockAlign != channels * bits / 8) return {};
+
+    Clip clip;
+    clip.format = bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
+    clip.channels = channels;
+    clip.rate = rate;
+    clip.frameBytes = blockAlign;
+    const auto begin = image.begin() + static_cast<std::ptrdiff_t>(data.body);
+    clip.frames.assign(begin, begin + static_cast<std::ptrdiff_t>(data.size / blockAlign * blockAlign));
+    return clip;
+}
+
+std::optional<Clip> ParseWave(const Bytes& image) {
+    if (image.size() < 12 || !HasTag(image, 0, "RIFF") || !HasTag(image, 8, "WAVE")) return {};
+    std::optional<Chunk> fmt;
+    std::optional<Chunk> data;
+    for (std::size_t at = 12; at + 8 <= image.size() && !(fmt && data);) {
+        const Chunk chunk{at + 8, ReadLe(image, at + 4, 4)};
+        if (chunk.size > image.size() - chunk.body) return {};
+        if (HasTag(image, at, "fmt ")) fmt = chunk;
+        else if (HasTag(image, at, "data")) data = chunk;
+        at = chunk.body + chunk.size + (chunk.size & 1);
+    }
+    if (!fmt || !data || fmt->size < 16) return {};
+    return MakeClip(image, *fmt, *data);
+}
+
+int MsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, PollMs));
+}
+
+bool Configure(snd_pcm_t* pcm, const Clip& clip) {
+    return snd_pcm_set_params(pcm, clip.format, SND_PCM_ACCESS_RW_INTERLEAVED, clip.channels, clip.rate, 1,
+                              LatencyUs) == 0;
+}
+
+bool WriteAll(snd_pcm_t* pcm, const Clip& clip, Clock::time_point deadline) {
+    std::size_t done = 0;
+    while (done < clip.frameCount()) {
+        if (Clock::now() >= deadline) return false;
+        const auto written =
+            snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);
+        if (written > 0) done += static_cast<std::size_t>(written);
+        else if (written == 0 || written == -EAGAIN) snd_pcm_wait(pcm, MsUntil(deadline));
+        else if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
+    }
+    return true;
+}
+
+// A non-blocking drain either finishes inside the call (sound servers) or leaves the stream
+// draining for us to watch (hardware).
+void Drain(snd_pcm_t* pcm, Clock::time_point deadline) {
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED) snd_pcm_start(pcm); // shorter than the start threshold
+    if (snd_pcm_drain(pcm) != -EAGAIN) return;
+    while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(MsUntil(deadline), 10)));
+}
+
+// Shared by the caller and the thread that talks to ALSA, so the thread may outlive a caller
+// that stopped waiting.
+class Playback {
+public:
+    Playback(Clip clip, Clock::time_point deadline) : clip_(std::move(clip)), deadline_(deadline) {}
+
+    void run() {
+        snd_pcm_t* pcm = nullptr;
+        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
+            if (Configure(pcm, clip_) && WriteAll(pcm, clip_, deadline_)) Drain(pcm, deadline_);
+            snd_pcm_close(pcm); // drops whatever a late stream still holds
+        }
+        std::lock_guard lock(mutex_);
+        done_ = true;
+        doneChanged_.notify_all();
+    }
+
+    bool waitUntilDone() {
+        std::unique_lock lock(mutex_);
+        return doneChanged_.wait_until(lock, deadline_, [this] { return done_; });
+    }
+
+private:
+    const Clip clip_;
+    const Clock::time_point deadline_;
+    std::mutex mutex_;
+    std::condition_variable doneChanged_;
+    bool done_ = false;
+};
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+AlsaWavePlayer::AlsaWavePlayer() { snd_lib_error_set_handler(IgnoreAlsaError); }
+
+void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image) {
+    auto clip = ParseWave(image);
+    if (!clip || clip->frameCount() == 0) return;
+    const auto deadline = Clock::now() + clip->length() + Margin;
+    auto playback = std::make_shared<Playback>(std::move(*clip), deadline);
+    try {
+        std::thread worker([playback] { playback->run(); });
+        if (playback->waitUntilDone()) worker.join();
+        else worker.detach();
+    } catch (const std::system_error&) {
+    }
+}
+
+} // namespace tonavik

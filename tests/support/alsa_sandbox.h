@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tonavik::test {
+
+// Gives ALSA's "default" PCM a throwaway configuration for the sandbox's lifetime. It works through
+// this process's environment, so processes started meanwhile inherit it. One sandbox at a time.
+class AlsaSandbox {
+public:
+    enum class Kind {
+        Capture,       // every byte written to "default" lands in a file, as fast as it comes
+        NoDevice,      // "default" cannot be opened
+        PulseNullSink, // a private PulseAudio server that plays into a null sink in real time
+    };
+
+    explicit AlsaSandbox(Kind kind);
+    ~AlsaSandbox();
+    AlsaSandbox(const AlsaSandbox&) = delete;
+    AlsaSandbox& operator=(const AlsaSandbox&) = delete;
+
+    // False when the sandbox could not be set up; errorString() then says why.
+    bool isReady() const { return error_.isEmpty(); }
+    QString errorString() const { return error_; }
+
+    // Capture: every byte written to ALSA since the sandbox was made, stream after stream; a stream's
+    // bytes are complete once it is closed.
+    QByteArray captured() const;
+
+    // PulseNullSink: the server stops answering (SIGSTOP) until thawed.
+    void freeze();
+    void thaw();
+
+    QProcessEnvironment environment() const { return QProcessEnvironment::systemEnvironment(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    void remember(const char* name);
+    bool writeFile(const QString& name, const QByteArray& text);
+    QByteArray deviceConfig(Kind kind) const;
+    QByteArray serverScript() const;
+    void startServer();
+    bool waitForServer();
+    void stopServer();
+
+    QTemporaryDir dir_;
+    QString error_;
+    QProcess server_;
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
+};
+
+} // namespace tonavik::test
