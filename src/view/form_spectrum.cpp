@@ -4,6 +4,19 @@
 
 using namespace tonavik;
 
+namespace {
+
+// Drawing an arrowhead again over its older copy changes no pixel; dropping that copy keeps the
+// surface from piling up strokes while the pupil drags a scroll bar or holds an arrow button.
+void dropOlderCopy(std::vector<Stroke>& strokes, const Stroke& head)
+{
+    std::erase_if(strokes, [&](const Stroke& s) {
+        return s.rgb == head.rgb && s.width == head.width && s.points == head.points;
+    });
+}
+
+} // namespace
+
 void TForm1::opdatersojlerClick()
 {
     const bool spectrumView = Visfrek->isChecked();
@@ -33,8 +46,11 @@ void TForm1::opdatersojlerClick()
 
 void TForm1::KnapPilClick()
 {
-    draw({Black, 2, {{582, 167 - RowShift1}, {592, 177 - RowShift1}, {582, 187 - RowShift1}}});
-    draw({Black, 2, {{582, 235 - RowShift2}, {592, 245 - RowShift2}, {582, 255 - RowShift2}}});
+    for (int row : {1, 2}) {
+        const Stroke head = ArrowHead(row, row == 1 ? RowShift1 : RowShift2);
+        dropOlderCopy(m_strokes, head);
+        draw(head);
+    }
 }
 
 void TForm1::VisfrekClick()
@@ -51,7 +67,7 @@ void TForm1::VisfrekClick()
     string1->hide();
     string2->hide();
     Panel1->hide();
-    draw({Black, 2, {{582, 167 - RowShift1}, {592, 177 - RowShift1}, {582, 187 - RowShift1}}});
+    draw(ArrowHead(1, RowShift1));
     for (auto& row : SpectrumBar)
         for (Shape* bar : row)
             bar->show();

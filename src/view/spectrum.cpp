@@ -48,4 +48,10 @@ std::string BarLabelText(int row, int k, double baseFrequency, double length2, c
     return NumberToText(Round(10 * k * bf * 1000 / length2) / 10.0L, decimalSeparator);
 }
 
+Stroke ArrowHead(int row, int rowShift)
+{
+    const int tipY = rowBase(row) - rowShift;
+    return {Black, 2, {{582, tipY - 10}, {592, tipY}, {582, tipY + 10}}};
+}
+
 } // namespace tonavik

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "view/strokes.h"
+
 namespace tonavik {
 
 constexpr int BarWidth = 9;
@@ -17,5 +19,7 @@ int BarHeight(double amplitude, int barScale);
 int BarLabelTop(int row, int rowShift);
 // The label under a bar: partial k's frequency as a bare number.
 std::string BarLabelText(int row, int k, double baseFrequency, double length2, char decimalSeparator);
+// The open arrowhead at the right end of a row's axis, drawn with a black pen 2 pixels wide.
+Stroke ArrowHead(int row, int rowShift);
 
 } // namespace tonavik
