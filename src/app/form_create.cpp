@@ -187,6 +187,10 @@ void TForm1::createControls()
     Panel6->hide();
     Partialtoner = button(QStringLiteral("Se/rediger partialtoner"), this, 488, 16, 201, 17);
     Partialtoner->setEnabled(false);
+    QPalette black = Partialtoner->palette();
+    black.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    black.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
+    Partialtoner->setPalette(black);
     partialtonerPanel = panel(QString(), CaptionPanel::Flat, this, 40, 152, 561, 193);
     partialtonerPanel->hide();
     Panel7 = new ColumnHeader(QStringLiteral("partialtone nr    1              2              3               4"
@@ -257,7 +261,7 @@ void TForm1::createControls()
     place(NyFrekTekst, 296, 109, 184, 21); // room for the whole caption in this face
     NyStrengTekst = new QLineEdit(QStringLiteral("Angiv en ny længde og tryk på LUK"), NyFrekStreng);
     flatEdit(NyStrengTekst);
-    place(NyStrengTekst, 248, 189, 177, 21);
+    place(NyStrengTekst, 248, 189, 184, 21); // as wide as its twin, so both captions start alike
     NyFrekFelt = new QLineEdit(QStringLiteral("NyFrekFelt"), NyFrekStreng);
     place(NyFrekFelt, 472, 136, 41, 21);
     NyFrekFelt->hide();

@@ -291,7 +291,7 @@ void TestLayout::controlsAtStartUp_data()
         {"Image2", {72, 16, 281, 337}, true, true, ""},
         {"NyFrekStrengTekst", {416, 170, 92, 13}, true, true, "NyFrekStrengTekst"},
         {"NyFrekTekst", {416, 120, 184, 21}, true, true, "Angiv en ny frekvens og tryk på LUK"},
-        {"NyStrengTekst", {416, 120, 177, 21}, true, true, "Angiv en ny længde og tryk på LUK"},
+        {"NyStrengTekst", {416, 120, 184, 21}, true, true, "Angiv en ny længde og tryk på LUK"},
         {"NyFrekFelt", {690, 118, 41, 21}, false, true, "NyFrekFelt"},
         {"NyStrengFelt", {626, 118, 41, 21}, false, true, "NyStrengFelt"},
         {"FrekLuk", {480, 212, 97, 57}, false, true, "LUK"},
