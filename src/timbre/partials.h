@@ -18,6 +18,5 @@ PartialPositions PositionsOf(const PartialAmps& amplitudes);
 constexpr PartialPositions SinePreset{0, 100, 100, 100, 100, 100, 100, 100};
 constexpr PartialPositions ClarinetPreset{0, 100, 55, 100, 44, 100, 52, 100};
 constexpr PartialPositions FlutePreset{0, 0, 89, 82, 85, 100, 100, 100};
-constexpr PartialAmps DefaultTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 
 } // namespace tonavik

@@ -38,7 +38,7 @@ bool isBlack(const QImage& image, int x, int y)
 class TestSpectrum : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void layout_data();
     void layout();
     void defaultTimbreBars_data();
@@ -84,8 +84,7 @@ void TestSpectrum::layout_data()
     QTest::addRow("row 1, 261.6 Hz") << 1 << 261.6 << 1000.0 << 1200
                                      << QList<int>{115, 236, 356, 476, 597, 717, 837, 958}
                                      << QStringList{"261,6", "523,2", "784,8", "1046,4"};
-    QTest::addRow("row 2, 885 mm") << 2 << 220.0 << 885.0 << 1200
-                                   << QList<int>{109, 224, 338, 452, 567, 681, 795, 910}
+    QTest::addRow("row 2, 885 mm") << 2 << 220.0 << 885.0 << 1200 << QList<int>{109, 224, 338, 452, 567, 681, 795, 910}
                                    << QStringList{"248,6", "497,2", "745,8", "994,4", "1242,9"};
 }
 
