@@ -80,7 +80,9 @@ void TForm1::VisfrekClick()
 void TForm1::TimerPileTimer()
 {
     if (ArrowTicks == 2) {
-        KnapPilClick();
+        // The pupil may have gone back to the strings within the 60 ms: no axes to finish there.
+        if (Visfrek->isChecked())
+            KnapPilClick();
         TimerPile->stop();
     }
     ++ArrowTicks;

@@ -48,6 +48,7 @@ class TestSpectrum : public QObject {
     void choosingSpectrumAgainDoesNothing();
     void arrowHeadsRedrawnOnThirdTick();
     void stringViewWipesSpectrum();
+    void noArrowHeadsAfterQuickReturnToStrings();
     void arrowHeadsDoNotPileUp();
     void pixels();
 };
@@ -243,6 +244,18 @@ void TestSpectrum::stringViewWipesSpectrum()
             QVERIFY(!form.SpectrumBar[r][k]->isVisible());
             QVERIFY(!form.SpectrumLabel[r][k]->isVisible());
         }
+}
+
+void TestSpectrum::noArrowHeadsAfterQuickReturnToStrings()
+{
+    SpectrumForm s;
+    TForm1& form = s.f.form();
+    form.TimerPileTimer();
+    FormFixture::click(form.Visstreng);
+    s.f.runSequence(form.TimerPile, &TForm1::TimerPileTimer);
+
+    QCOMPARE(arrowHeadCount(form), 0);
+    QVERIFY(!form.TimerPile->isActive());
 }
 
 void TestSpectrum::arrowHeadsDoNotPileUp()
