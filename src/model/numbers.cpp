@@ -2,8 +2,8 @@
 #include "model/numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +38,10 @@ std::string NumberToText(long double x, char decimalSeparator)
 {
     if (x == 0)
         return "0";
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
     // to_chars ignores the C locale, which the GUI sets from the environment.
     char buf[128];
     // 15 significant digits in scientific form tell the decimal exponent after rounding.

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "support/form_fixture.h"
+
+namespace {
+
+bool within(QWidget* hit, QWidget* control)
+{
+    return hit && (hit == control || control->isAncestorOf(hit));
+}
+
+QPoint centre(QWidget* control)
+{
+    return control->geometry().center();
+}
+
+// A click that the window system delivers to whatever control lies on top at that point.
+void clickOnWindow(FormFixture& f, QWidget* control)
+{
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, centre(control));
+}
+
+QList<bool> spectrumVisibility(FormFixture& f)
+{
+    QList<bool> visible;
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 8; ++k)
+            visible << f->SpectrumBar[r][k]->isVisible() << f->SpectrumLabel[r][k]->isVisible();
+    return visible;
+}
+
+bool noneVisible(const QList<QWidget*>& controls)
+{
+    return std::none_of(controls.begin(), controls.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+bool allVisible(const QList<QWidget*>& controls)
+{
+    return std::all_of(controls.begin(), controls.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+QStringList lines(Memo* memo)
+{
+    return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestLessons : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startBeginsTheLesson();
+    void exercisesOpenAndClose_data();
+    void exercisesOpenAndClose();
+    void whatAnExerciseLeavesReachable_data();
+    void whatAnExerciseLeavesReachable();
+    void exercise1Text();
+    void exercise2Text();
+    void exerciseLinesStayOneLine_data();
+    void exerciseLinesStayOneLine();
+};
+
+void TestLessons::startBeginsTheLesson()
+{
+    FormFixture f;
+    f.finishGreeting();
+    QVERIFY(f->streng2->toolTip().isEmpty());
+    QVERIFY(f->frek2->toolTip().isEmpty());
+    QVERIFY(f->Button2->isHidden());
+    QVERIFY(!f->ScrollBar1->isEnabled());
+    const auto sounds = f.player().images.size();
+
+    clickOnWindow(f, f->START);
+
+    QCOMPARE(f->Length2, 1000.0);
+    QCOMPARE(f->streng2->text(), "1000");
+    QCOMPARE(f->frek2->text(), "220Hz");
+    QCOMPARE(f->frek1->text(), "220Hz");
+    QCOMPARE(f->klods->x(), 37);
+    QCOMPARE(f->streng2->toolTip(), "Klik her for at ændre længden!");
+    QCOMPARE(f->frek2->toolTip(), "Klik her for at ændre frekvensen!");
+    QVERIFY(f->Button2->isVisible());
+    QVERIFY(f->MemoIntro->isHidden());
+    QVERIFY(f->START->isHidden());
+    QVERIFY(f->Opg1->isHidden() && f->Opg2->isHidden());
+    for (QWidget* w : {static_cast<QWidget*>(f->Partialtoner), static_cast<QWidget*>(f->Visstreng),
+                       static_cast<QWidget*>(f->Visfrek), static_cast<QWidget*>(f->ScrollBar1)})
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    QCOMPARE(f->ScrollBar1->value(), 2200);
+    // The greeting left the left-moving arrows enabled at 885 mm, and START leaves them so.
+    QVERIFY(f->BitBtn2->isEnabled() && f->BitBtn4->isEnabled());
+    QCOMPARE(f.player().images.size(), sounds);
+}
+
+void TestLessons::exercisesOpenAndClose_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<bool>("spectrumView");
+    QTest::addRow("1 over the strings") << 1 << false;
+    QTest::addRow("1 over the spectrum") << 1 << true;
+    QTest::addRow("2 over the strings") << 2 << false;
+    QTest::addRow("2 over the spectrum") << 2 << true;
+}
+
+void TestLessons::exercisesOpenAndClose()
+{
+    QFETCH(int, exercise);
+    QFETCH(bool, spectrumView);
+    FormFixture f;
+    f.startLesson();
+    // As the partials editor leaves them when it closes.
+    f->Opg1->show();
+    f->Opg2->show();
+    if (spectrumView)
+        f->Visfrek->setChecked(true);
+    else
+        f->SvingStrengClick(); // a sound hides the strings at rest
+    const QList<bool> spectrum = spectrumVisibility(f);
+    const bool one = exercise == 1;
+    Memo* memo = one ? f->MemoOpg1 : f->MemoOpg2;
+    QPushButton* back = one ? f->LukOpg1 : f->LukOpg2;
+    const QList<QWidget*> opened{memo, back, f->Gem, f->Panel3, f->Panel6};
+    const QList<QWidget*> closed{f->Opg1, f->Opg2, f->Button2};
+    const QList<QWidget*> views{f->Visstreng, f->Visfrek};
+
+    clickOnWindow(f, one ? f->Opg1 : f->Opg2);
+    QVERIFY(allVisible(opened));
+    QVERIFY(noneVisible(closed));
+    QVERIFY(noneVisible({one ? f->MemoOpg2 : f->MemoOpg1, one ? f->LukOpg2 : f->LukOpg1}));
+    QCOMPARE(allVisible(views), !one);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 8; ++k) {
+            QVERIFY(f->SpectrumLabel[r][k]->isHidden());
+            // Exercise 2 leaves the bars under its text.
+            QCOMPARE(f->SpectrumBar[r][k]->isVisible(), !one && spectrum[2 * (8 * r + k)]);
+        }
+
+    clickOnWindow(f, back);
+    QVERIFY(noneVisible(opened));
+    QVERIFY(allVisible(closed));
+    QVERIFY(allVisible(views));
+    QCOMPARE(spectrumVisibility(f), spectrum);
+    QCOMPARE(f->string1->isVisible(), !spectrumView);
+    QCOMPARE(f->string2->isVisible(), !spectrumView);
+}
+
+void TestLessons::whatAnExerciseLeavesReachable_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("1 covers the instrument") << 1;
+    QTest::addRow("2 lies beneath it") << 2;
+}
+
+void TestLessons::whatAnExerciseLeavesReachable()
+{
+    QFETCH(int, exercise);
+    FormFixture f;
+    f.startLesson();
+    const bool one = exercise == 1;
+    if (one)
+        f->Opg1Click();
+    else
+        f->Opg2Click();
+
+    for (QWidget* control : QList<QWidget*>{f->BitBtn1, f->BitBtn2, f->BitBtn3, f->BitBtn4, f->Button1, f->Memo1}) {
+        QWidget* hit = f->childAt(centre(control));
+        QVERIFY2(within(hit, one ? static_cast<QWidget*>(f->MemoOpg1) : control),
+                 qPrintable(QStringLiteral("%1 hits %2")
+                                .arg(control->objectName(), hit ? hit->metaObject()->className() : "nothing")));
+    }
+    QWidget* back = one ? f->LukOpg1 : f->LukOpg2;
+    QVERIFY(within(f->childAt(centre(back)), back));
+    if (!one)
+        QVERIFY(within(f->childAt(centre(f->Visfrek)), f->Visfrek));
+
+    clickOnWindow(f, f->BitBtn3);
+    QCOMPARE(f->Length2, one ? 1000.0 : 999.0);
+    clickOnWindow(f, f->Button1);
+    QCOMPARE(f->Timer2->isActive(), !one);
+}
+
+void TestLessons::exercise1Text()
+{
+    FormFixture f(false);
+    const QStringList text = lines(f->MemoOpg1);
+    QCOMPARE(text.size(), 29);
+    QCOMPARE(text[0], "Opgave 1: ");
+    QCOMPARE(text[2], "Bestem hvilke strengelængder der klinger godt sammen.");
+    QCOMPARE(text[7], "Nogle strengelængder lyder som en pæn samklang. Hvilke er det?");
+    QVERIFY(text[11].endsWith("huskeregler:"));
+    QList<int> empty;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i].isEmpty())
+            empty << i;
+    QCOMPARE(empty, (QList<int>{1, 3, 6, 8, 12, 21, 25}));
+    // One line per interval, the fourth's over two.
+    const QStringList aids{"Lille terts:", "Stor terts:", "Kvart:", "Kvint:", "Lille sekst:", "Stor sekst:", "Oktav:"};
+    const int aidLines[] = {13, 14, 15, 17, 18, 19, 20};
+    for (int i = 0; i < aids.size(); ++i)
+        QVERIFY2(text[aidLines[i]].startsWith(aids[i]), qPrintable(text[aidLines[i]]));
+    QVERIFY(!text[16].contains(':'));
+    QCOMPARE(text[18], "Lille sekst: ?");
+}
+
+void TestLessons::exercise2Text()
+{
+    FormFixture f(false);
+    const QStringList text = lines(f->MemoOpg2);
+    QCOMPARE(text.size(), 23);
+    QCOMPARE(text[0], "Opg 2 - Bestemmelse af kritisk båndbredde.");
+    const QStringList ratings{"4 -rigtig god samklang", "3 - god samklang men en begyndende skurren",
+                              "2- samklangen kan fornemmes med det skurrer meget", "1 - samklangen er næsten væk",
+                              "0 - dissonans. Ingen pæn samklang."};
+    const qsizetype first = text.indexOf(ratings[0]);
+    QVERIFY(first > 0);
+    QCOMPARE(text.mid(first, ratings.size()), ratings);
+}
+
+void TestLessons::exerciseLinesStayOneLine_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("1") << 1;
+    QTest::addRow("2") << 2;
+}
+
+void TestLessons::exerciseLinesStayOneLine()
+{
+    QFETCH(int, exercise);
+    FormFixture f;
+    f.startLesson();
+    Memo* memo = exercise == 1 ? f->MemoOpg1 : f->MemoOpg2;
+    if (exercise == 1)
+        f->Opg1Click();
+    else
+        f->Opg2Click();
+    QCOMPARE(memo->geometry(), QRect(72, 87, 510, 410));
+
+    QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+    const qreal margin = memo->document()->documentMargin();
+    const qreal room = memo->viewport()->width() - 2 * margin;
+    qreal height = 2 * margin;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        height += layout->blockBoundingRect(block).height();
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        QVERIFY2(block.layout()->lineAt(0).naturalTextWidth() <= room, qPrintable(block.text()));
+    }
+    // No scroll bar: the last line must be inside the memo too.
+    QVERIFY2(height <= memo->viewport()->height(), qPrintable(QString::number(height)));
+}
+
+QTEST_MAIN(TestLessons)
+#include "tst_lessons.moc"
