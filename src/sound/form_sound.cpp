@@ -25,6 +25,12 @@ private:
     bool m_entered;
 };
 
+// START's own flag, not the window's: a window not yet shown is still before START.
+bool BeforeStart(const QWidget* start)
+{
+    return !start->isHidden();
+}
+
 } // namespace
 
 void TForm1::PlayTones(std::int32_t DurationMs, std::uint8_t Volume, double FreqA, double FreqB)
@@ -117,10 +123,10 @@ void TForm1::Timer2Timer()
         string2->show();
         string1->show();
         Timer2->stop();
-        if (START->isVisible())
+        if (BeforeStart(START))
             START->setFocus();
     }
-    if (SequenceStep == 3 && !START->isVisible())
+    if (SequenceStep == 3 && !BeforeStart(START))
         EnabledClick();
     if (Length2 > 2) {
         BitBtn1->setEnabled(true);

@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QScreen>
+#include <QTest>
+
+#include "sound/wave_image.h"
+#include "support/form_fixture.h"
+
+using namespace tonavik;
+
+namespace {
+
+const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
+
+enum Sequence { ListenTogether, SingleStrings };
+
+struct Sound {
+    int step;
+    int durationMs;
+    int volume;
+    double freqA;
+    double freqB;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sequence)
+Q_DECLARE_METATYPE(QList<Sound>)
+
+namespace {
+
+const QStringList None;
+const QStringList Listening = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"};
+const QStringList ListeningAt1000 = {"BitBtn1", "BitBtn3", "Button1", "Button2"};
+const QStringList AllAt1000 = {"BitBtn1",   "BitBtn3", "Button1", "Button2",    "PartialtonerGem",
+                               "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
+const QStringList All = {"BitBtn1",   "BitBtn2", "BitBtn3",      "BitBtn4",    "Button1", "Button2",
+                         "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
+
+QStringList enabledNames(TForm1& f)
+{
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"BitBtn1", f.BitBtn1},         {"BitBtn2", f.BitBtn2},           {"BitBtn3", f.BitBtn3},
+        {"BitBtn4", f.BitBtn4},         {"Button1", f.Button1},           {"Button2", f.Button2},
+        {"PartialtonerGem", f.PartialtonerGem}, {"Visstreng", f.Visstreng}, {"Visfrek", f.Visfrek},
+        {"Partialtoner", f.Partialtoner}, {"ScrollBar1", f.ScrollBar1},   {"ScBredde", f.ScBredde}};
+    QStringList names;
+    for (const auto& [name, widget] : controls)
+        if (widget->isEnabled())
+            names << QString::fromLatin1(name);
+    return names;
+}
+
+void start(TForm1& f, Sequence sequence)
+{
+    sequence == ListenTogether ? f.Button1Click() : f.Button2Click();
+}
+
+QTimer* timerOf(TForm1& f, Sequence sequence)
+{
+    return sequence == ListenTogether ? f.Timer2 : f.Timer6;
+}
+
+void tick(TForm1& f, Sequence sequence)
+{
+    sequence == ListenTogether ? f.Timer2Timer() : f.Timer6Timer();
+}
+
+int run(FormFixture& f, Sequence sequence)
+{
+    return f.runSequence(timerOf(f.form(), sequence), sequence == ListenTogether ? &TForm1::Timer2Timer
+                                                                                : &TForm1::Timer6Timer);
+}
+
+void setLength(TForm1& f, double length)
+{
+    f.Length2 = length;
+    f.PlaceBridge();
+    f.ShowString2Readouts();
+}
+
+// Grey pixels of the window surface itself (not of a control standing on it) in the string area,
+// as the screen shows them.
+int greyOnScreen(TForm1& f)
+{
+    const QImage shot = f.screen()->grabWindow(f.winId()).toImage();
+    int grey = 0;
+    for (int y = 64; y < 345; ++y)
+        for (int x = 16; x < 625; ++x)
+            grey += shot.pixel(x, y) == qRgb(128, 128, 128) && !f.childAt(x, y);
+    return grey;
+}
+
+} // namespace
+
+class TestSequences : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enabledAfterEachTick_data();
+    void enabledAfterEachTick();
+    void arrowsAfterSequenceFollowLength_data();
+    void arrowsAfterSequenceFollowLength();
+    void soundsOfEachStep_data();
+    void soundsOfEachStep();
+    void singleStringsDrawNothingInSpectrumView();
+    void listenTogetherInSpectrumViewPlaysAtOnce();
+    void refusalShownOncePerSound_data();
+    void refusalShownOncePerSound();
+    void startingOneSequenceStopsTheOther_data();
+    void startingOneSequenceStopsTheOther();
+    void pictureIsOnScreenWhileItSounds_data();
+    void pictureIsOnScreenWhileItSounds();
+};
+
+void TestSequences::enabledAfterEachTick_data()
+{
+    QTest::addColumn<Sequence>("sequence");
+    QTest::addColumn<bool>("afterStart");
+    QTest::addColumn<bool>("spectrumView");
+    QTest::addColumn<QList<QStringList>>("expected"); // after the click, then after each tick
+
+    const QList<QStringList> singleStrings = QList<QStringList>{AllAt1000} + QList<QStringList>(12, None) +
+                                             QList<QStringList>{AllAt1000};
+    QTest::newRow("listen together before START")
+        << ListenTogether << false << false
+        << QList<QStringList>{All, None, Listening, Listening, Listening, Listening};
+    QTest::newRow("listen together after START")
+        << ListenTogether << true << false
+        << QList<QStringList>{AllAt1000, None, ListeningAt1000, ListeningAt1000, AllAt1000, AllAt1000};
+    QTest::newRow("single strings, string view") << SingleStrings << true << false << singleStrings;
+    QTest::newRow("single strings, spectrum view") << SingleStrings << true << true << singleStrings;
+}
+
+void TestSequences::enabledAfterEachTick()
+{
+    QFETCH(Sequence, sequence);
+    QFETCH(bool, afterStart);
+    QFETCH(bool, spectrumView);
+    QFETCH(QList<QStringList>, expected);
+    FormFixture f;
+    afterStart ? f.startLesson() : f.finishGreeting();
+    if (spectrumView)
+        f->Visfrek->setChecked(true);
+
+    start(f.form(), sequence);
+    QList<QStringList> seen{enabledNames(f.form())};
+    while (timerOf(f.form(), sequence)->isActive() && seen.size() < 100) {
+        tick(f.form(), sequence);
+        seen << enabledNames(f.form());
+    }
+    QCOMPARE(seen, expected);
+    QCOMPARE(f->SequenceStep, sequence == ListenTogether ? 5 : 13);
+}
+
+void TestSequences::arrowsAfterSequenceFollowLength_data()
+{
+    QTest::addColumn<Sequence>("sequence");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList rightOnly = {"BitBtn1", "BitBtn3"};
+    const QStringList allFour = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
+    QTest::newRow("listen together, 1000 mm") << ListenTogether << 1000.0 << rightOnly;
+    QTest::newRow("listen together, 30 mm") << ListenTogether << 30.0 << allFour;
+    QTest::newRow("single strings, 1000 mm") << SingleStrings << 1000.0 << rightOnly;
+    QTest::newRow("single strings, 30 mm") << SingleStrings << 30.0 << allFour;
+}
+
+void TestSequences::arrowsAfterSequenceFollowLength()
+{
+    QFETCH(Sequence, sequence);
+    QFETCH(double, length);
+    QFETCH(QStringList, expected);
+    FormFixture f;
+    f.startLesson();
+    setLength(f.form(), length);
+    start(f.form(), sequence);
+    run(f, sequence);
+    QCOMPARE(enabledNames(f.form()).filter(QStringLiteral("BitBtn")), expected);
+}
+
+void TestSequences::soundsOfEachStep_data()
+{
+    QTest::addColumn<Sequence>("sequence");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<bool>("spectrumView");
+    QTest::addColumn<QList<Sound>>("expected");
+    const QList<Sound> at500 = {{2, 1500, 100, 220, 220},
+                                {4, 500, 0, 220, 440},
+                                {6, 1500, 100, 440, 440},
+                                {8, 500, 0, 220, 440},
+                                {10, 3000, 100, 220, 440}};
+    QTest::newRow("single strings, 500 mm") << SingleStrings << 500.0 << false << at500;
+    QTest::newRow("single strings, 500 mm, spectrum view") << SingleStrings << 500.0 << true << at500;
+    // The lower string sounds at whole hertz: 248.6 Hz becomes 249.
+    QTest::newRow("single strings, 885 mm")
+        << SingleStrings << 885.0 << false
+        << QList<Sound>{{2, 1500, 100, 220, 220},
+                        {4, 500, 0, 220, 249},
+                        {6, 1500, 100, 249, 249},
+                        {8, 500, 0, 220, 249},
+                        {10, 3000, 100, 220, 249}};
+    QTest::newRow("listen together, 885 mm") << ListenTogether << 885.0 << false
+                                             << QList<Sound>{{2, 3000, 100, 220, 249}};
+}
+
+void TestSequences::soundsOfEachStep()
+{
+    QFETCH(Sequence, sequence);
+    QFETCH(double, length);
+    QFETCH(bool, spectrumView);
+    QFETCH(QList<Sound>, expected);
+    FormFixture f;
+    f.startLesson();
+    if (spectrumView)
+        f->Visfrek->setChecked(true);
+    setLength(f.form(), length);
+    f.player().images.clear();
+    QList<int> steps;
+    f.player().onPlay = [&] { steps << f->SequenceStep; };
+
+    start(f.form(), sequence);
+    QCOMPARE(run(f, sequence), sequence == ListenTogether ? 5 : 13);
+    QVERIFY(!timerOf(f.form(), sequence)->isActive());
+    QCOMPARE(f.player().images.size(), std::size_t(expected.size()));
+    for (int i = 0; i < expected.size(); ++i) {
+        const Sound& s = expected[i];
+        QCOMPARE(steps[i], s.step);
+        const auto want = WaveImagePlain(s.durationMs, std::uint8_t(s.volume), s.freqA, s.freqB, Standard);
+        QVERIFY2(f.player().images[i] == want, qPrintable(QStringLiteral("sound of step %1").arg(s.step)));
+    }
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestSequences::singleStringsDrawNothingInSpectrumView()
+{
+    FormFixture f;
+    f.startLesson();
+    f->Visfrek->setChecked(true);
+    const auto before = f->strokes().size();
+    f->Button2Click();
+    run(f, SingleStrings);
+    QCOMPARE(f->strokes().size(), before);
+    QVERIFY(f->string1->isHidden() && f->string2->isHidden());
+}
+
+void TestSequences::listenTogetherInSpectrumViewPlaysAtOnce()
+{
+    FormFixture f;
+    f.startLesson();
+    f->Visfrek->setChecked(true);
+    setLength(f.form(), 885);
+    f.player().images.clear();
+    const auto strokes = f->strokes().size();
+    QStringList enabledDuringSound;
+    f.player().onPlay = [&] { enabledDuringSound = enabledNames(f.form()); };
+
+    f->Button1Click();
+    QCOMPARE(f.player().images.size(), std::size_t(1));
+    QVERIFY(f.player().images[0] == WaveImagePlain(3000, 100, 220, 249, Standard));
+    QCOMPARE(enabledDuringSound, None);
+    QCOMPARE(enabledNames(f.form()), All);
+    QVERIFY(!f->Timer2->isActive() && !f->Timer6->isActive());
+    QCOMPARE(f->strokes().size(), strokes);
+}
+
+void TestSequences::refusalShownOncePerSound_data()
+{
+    QTest::addColumn<Sequence>("sequence");
+    QTest::addColumn<int>("reentry"); // 0: none, 1: the handler called from inside the message, 2: real timers
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QStringList>("expected");
+    const QString both = QStringLiteral("Sample rate of 22050 is too Low to play a tone of 440Hz or 14667Hz");
+    const QString lower = QStringLiteral("Sample rate of 22050 is too Low to play a tone of 14667Hz or 14667Hz");
+    const QStringList single = {both, lower, both, both};
+    const char* modes[] = {"", ", re-entered", ", under the event loop"};
+    for (int reentry = 0; reentry < 3; ++reentry) {
+        QTest::addRow("listen together%s", modes[reentry]) << ListenTogether << reentry << QList<int>{2}
+                                                             << QStringList{both};
+        QTest::addRow("single strings%s", modes[reentry]) << SingleStrings << reentry
+                                                            << QList<int>{4, 6, 8, 10} << single;
+    }
+}
+
+void TestSequences::refusalShownOncePerSound()
+{
+    QFETCH(Sequence, sequence);
+    QFETCH(int, reentry);
+    QFETCH(QList<int>, steps);
+    QFETCH(QStringList, expected);
+    FormFixture f;
+    f.startLesson();
+    f->ScrollBar1->setValue(4400);
+    QCOMPARE(f->BaseFrequency, 440.0);
+    setLength(f.form(), 30);
+    f.player().images.clear();
+    QList<int> shownAt;
+    bool inside = false;
+    f->showMessage = [&](const QString& text) {
+        f.messages << text;
+        shownAt << f->SequenceStep;
+        if (reentry == 1 && !inside) {
+            inside = true;
+            for (int i = 0; i < 3; ++i)
+                tick(f.form(), sequence);
+            inside = false;
+        }
+        if (reentry == 2)
+            QTest::qWait(160); // a modal box lets the timers tick
+    };
+
+    start(f.form(), sequence);
+    if (reentry == 2)
+        QTRY_VERIFY_WITH_TIMEOUT(!timerOf(f.form(), sequence)->isActive(), 15000);
+    else
+        QCOMPARE(run(f, sequence), sequence == ListenTogether ? 5 : 13);
+    QCOMPARE(f.messages, expected);
+    QCOMPARE(shownAt, steps);
+    QCOMPARE(f->SequenceStep, sequence == ListenTogether ? 5 : 13);
+    // Only the upper string alone is low enough to play.
+    QCOMPARE(f.player().images.size(), std::size_t(sequence == ListenTogether ? 0 : 1));
+    QCOMPARE(enabledNames(f.form()), All);
+}
+
+void TestSequences::startingOneSequenceStopsTheOther_data()
+{
+    QTest::addColumn<Sequence>("first");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<Sequence>("second");
+    QTest::newRow("single strings during listen together") << ListenTogether << 2 << SingleStrings;
+    QTest::newRow("listen together during single strings") << SingleStrings << 5 << ListenTogether;
+}
+
+void TestSequences::startingOneSequenceStopsTheOther()
+{
+    QFETCH(Sequence, first);
+    QFETCH(int, ticks);
+    QFETCH(Sequence, second);
+    FormFixture f;
+    f.startLesson();
+    setLength(f.form(), 885);
+    start(f.form(), first);
+    for (int i = 0; i < ticks; ++i)
+        tick(f.form(), first);
+    start(f.form(), second);
+    QVERIFY(!timerOf(f.form(), first)->isActive());
+    QVERIFY(timerOf(f.form(), second)->isActive());
+    QCOMPARE(run(f, second), second == ListenTogether ? 5 : 13);
+    QCOMPARE(f->SequenceStep, second == ListenTogether ? 5 : 13);
+    QVERIFY(!f->Timer2->isActive() && !f->Timer6->isActive());
+    QCOMPARE(enabledNames(f.form()), All);
+}
+
+void TestSequences::pictureIsOnScreenWhileItSounds_data()
+{
+    QTest::addColumn<Sequence>("sequence");
+    QTest::addColumn<QList<bool>>("vibrating"); // for each sound in turn
+    QTest::addColumn<bool>("shapesShownAfter");
+    QTest::newRow("listen together") << ListenTogether << QList<bool>{true} << true;
+    QTest::newRow("single strings") << SingleStrings << QList<bool>{true, false, true, false, true} << false;
+}
+
+void TestSequences::pictureIsOnScreenWhileItSounds()
+{
+    QFETCH(Sequence, sequence);
+    QFETCH(QList<bool>, vibrating);
+    QFETCH(bool, shapesShownAfter);
+    FormFixture f;
+    f.startLesson();
+    setLength(f.form(), 500);
+    QCoreApplication::processEvents();
+    QList<bool> seen;
+    // Handlers are called directly, so nothing but the sequence itself can bring the picture to the screen.
+    f.player().onPlay = [&] { seen << (greyOnScreen(f.form()) > 0); };
+
+    start(f.form(), sequence);
+    run(f, sequence);
+    QCOMPARE(seen, vibrating);
+    QCoreApplication::processEvents();
+    QCOMPARE(greyOnScreen(f.form()), 0);
+    const QImage after = f->grab().toImage();
+    QCOMPARE(after.pixel(300, 157), qRgb(0, 0, 0)); // upper string at rest
+    QCOMPARE(f->string1->isVisible(), shapesShownAfter);
+    QCOMPARE(f->string2->isVisible(), shapesShownAfter);
+}
+
+QTEST_MAIN(TestSequences)
+#include "tst_sequences.moc"
