@@ -434,12 +434,14 @@ void TForm1::Timer1Timer()
 
 void TForm1::ClearStringArea()
 {
-    const QRect area(16, 64, 609, 281);
+    const Rect area{16, 64, 609, 281};
     std::erase_if(m_strokes, [&](const Stroke& stroke) {
-        return std::all_of(stroke.points.begin(), stroke.points.end(),
-                           [&](const Point& p) { return area.contains(p.x, p.y); });
+        return std::all_of(stroke.points.begin(), stroke.points.end(), [&](const Point& p) { return area.contains(p); });
     });
-    update(area);
+    // A larger window lets a stroke reach out of the area; only its part inside is wiped.
+    for (Stroke& stroke : m_strokes)
+        stroke.erased.push_back(area);
+    update(area.x, area.y, area.width, area.height);
 }
 
 void TForm1::draw(const Stroke& stroke)
@@ -452,6 +454,10 @@ void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     for (const Stroke& stroke : m_strokes) {
+        QRegion visible(rect());
+        for (const Rect& r : stroke.erased)
+            visible -= QRect(r.x, r.y, r.width, r.height);
+        painter.setClipRegion(visible);
         painter.setPen(QPen(QColor::fromRgb(stroke.rgb), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         QPolygon polygon;
         for (const Point& p : stroke.points)

@@ -12,11 +12,21 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-// One pen stroke on the window surface: a polyline in one colour and width.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool contains(const Point& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
+// One pen stroke on the window surface: a polyline in one colour and width. A stroke that reaches
+// beyond an area erased after it was drawn keeps the rest of itself: `erased` masks it out.
 struct Stroke {
     std::uint32_t rgb = 0; // 0xRRGGBB
     int width = 1;
     std::vector<Point> points;
+    std::vector<Rect> erased = {};
 };
 
 constexpr std::uint32_t Grey = 0x808080;

@@ -70,6 +70,7 @@ private slots:
     void fixedTermsStayAfterResize();
     void vibratingPicturePixels();
     void restPicturePixels();
+    void clearWipesTheAreaOfALargerWindow();
 };
 
 void TestStrings::restStrings_data()
@@ -305,6 +306,26 @@ void TestStrings::restPicturePixels()
             if (!f->childAt(x, y))
                 QVERIFY2(pixelAt(image, x, y) != (GreyPen & 0xffffff),
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+}
+
+// In a larger window the fans and lines reach beyond the string area; erasing the area must still
+// leave none of their grey inside it, while what lies outside stays drawn.
+void TestStrings::clearWipesTheAreaOfALargerWindow()
+{
+    FormFixture f;
+    f->resize(1000 - 8, 700 - 27);
+    f->SvingStreng1Click();
+    f->StopStrengClick();
+    const QImage image = f->grab().toImage();
+    for (int y = StringArea.top(); y <= StringArea.bottom(); ++y)
+        for (int x = StringArea.left(); x <= StringArea.right(); ++x)
+            if (!f->childAt(x, y))
+                QVERIFY2(pixelAt(image, x, y) != (GreyPen & 0xffffff),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    const RestStrings rest = RestStringsFor(f->W(), f->H());
+    QVERIFY(rest.XR > StringArea.right() + 10);
+    QVERIFY(!f->childAt(760, rest.Y1));
+    QCOMPARE(pixelAt(image, 760, rest.Y1), BlackPen & 0xffffff);
 }
 
 QTEST_MAIN(TestStrings)
