@@ -13,6 +13,12 @@ void TForm1::STARTClick()
     MemoIntro->hide();
     ScrollBar1->setEnabled(true);
     ScrollBar1->setValue(static_cast<int>(Round(10 * static_cast<long double>(BaseFrequency))));
+    // START holds the focus; hiding it would hand the focus to the instruction memo, whose
+    // blinking cursor takes every key the pupil presses.
+    if (Button1->isEnabled())
+        Button1->setFocus();
+    else
+        setFocus();
     START->hide();
     Length2 = 1000;
     PlaceBridge();

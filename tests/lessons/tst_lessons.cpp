@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -95,6 +96,8 @@ void TestLessons::startBeginsTheLesson()
     // The greeting left the left-moving arrows enabled at 885 mm, and START leaves them so.
     QVERIFY(f->BitBtn2->isEnabled() && f->BitBtn4->isEnabled());
     QCOMPARE(f.player().images.size(), sounds);
+    // The focus leaves the hidden START for the listening button, not for a text box.
+    QCOMPARE(QApplication::focusWidget(), f->Button1);
 }
 
 void TestLessons::exercisesOpenAndClose_data()
