@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QtEndian>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace tonavik::test {
+namespace {
+
+// A group of its own, so that stopping it stops what it started; and gone with the test if the
+// test itself is killed.
+void OwnProcessGroup(QProcess& process)
+{
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+// The whole group, so that nothing the process started outlives it.
+void StopGroup(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    const auto group = -static_cast<pid_t>(process.processId());
+    ::kill(group, SIGTERM);
+    if (!process.waitForFinished(3000)) {
+        ::kill(group, SIGKILL);
+        process.waitForFinished(3000);
+    }
+    ::kill(group, SIGKILL); // children that ignored the terminate
+}
+
+quint32 HeaderField(const QByteArray& dump, int index)
+{
+    return qFromBigEndian<quint32>(dump.constData() + 4 * index);
+}
+
+int LowestBit(quint32 mask)
+{
+    int shift = 0;
+    while (mask && !(mask & 1u)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+} // namespace
+
+XServer::XServer()
+{
+    // -displayfd: the server picks a free display and names it once it accepts clients.
+    m_process.setProgram(QStringLiteral("Xvfb"));
+    m_process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1024x768x24"), QStringLiteral("-noreset")});
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    OwnProcessGroup(m_process);
+    m_process.start();
+    if (!m_process.waitForStarted(5000)) {
+        m_error = QStringLiteral("Xvfb did not start: ") + m_process.errorString();
+        return;
+    }
+    QByteArray answer;
+    for (QDeadlineTimer deadline(15000); !answer.contains('\n') && !deadline.hasExpired();) {
+        if (!m_process.waitForReadyRead(100) && m_process.state() != QProcess::Running)
+            break;
+        answer += m_process.readAllStandardOutput();
+    }
+    bool isNumber = false;
+    const int number = answer.trimmed().toInt(&isNumber);
+    if (!answer.contains('\n') || !isNumber) {
+        m_error = QStringLiteral("Xvfb named no display");
+        return;
+    }
+    m_display = QStringLiteral(":%1").arg(number);
+}
+
+XServer::~XServer()
+{
+    StopGroup(m_process);
+}
+
+QByteArray XServer::run(const QString& program, const QStringList& arguments, int timeoutMs, bool* ok) const
+{
+    QProcess client;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    client.setProcessEnvironment(environment);
+    client.setStandardErrorFile(QProcess::nullDevice());
+    OwnProcessGroup(client);
+    client.start(program, arguments);
+    const bool finished = client.waitForFinished(timeoutMs);
+    if (!finished)
+        StopGroup(client);
+    if (ok)
+        *ok = finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
+    return finished ? client.readAllStandardOutput() : QByteArray();
+}
+
+RunningProgram::RunningProgram(const XServer& x, const QString& path, QProcessEnvironment environment) : m_x(x)
+{
+    environment.insert(QStringLiteral("DISPLAY"), x.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    OwnProcessGroup(m_process);
+    m_process.start(path, {});
+    if (!m_process.waitForStarted(5000))
+        return;
+    bool ok = false;
+    const QByteArray found =
+        x.run(QStringLiteral("xdotool"),
+              {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+               QStringLiteral("--pid"), QString::number(pid()), QStringLiteral("--name"), QStringLiteral("^Tonavik$")},
+              15000, &ok);
+    if (ok)
+        m_window = found.split('\n').value(0).trimmed().toULongLong();
+}
+
+RunningProgram::~RunningProgram()
+{
+    StopGroup(m_process);
+}
+
+QList<quint64> RunningProgram::windows() const
+{
+    QList<quint64> list;
+    const QByteArray found = m_x.run(
+        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                    QString::number(pid()), QStringLiteral("--name"), QStringLiteral("^Tonavik$")});
+    for (const QByteArray& line : found.split('\n'))
+        if (!line.trimmed().isEmpty())
+            list << line.trimmed().toULongLong();
+    return list;
+}
+
+void RunningProgram::xdotool(const QStringList& arguments) const
+{
+    m_x.run(QStringLiteral("xdotool"), arguments);
+}
+
+void RunningProgram::click(int x, int y) const
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+             QString::number(m_window), QString::number(x), QString::number(y), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
+void RunningProgram::mouseDown(int x, int y) const
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+             QString::number(m_window), QString::number(x), QString::number(y), QStringLiteral("mousedown"),
+             QStringLiteral("1")});
+}
+
+void RunningProgram::mouseUp() const
+{
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void RunningProgram::key(const QString& keys) const
+{
+    xdotool({QStringLiteral("key"), keys});
+}
+
+void RunningProgram::type(const QString& text) const
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+QImage RunningProgram::screenshot() const
+{
+    return ImageFromXwd(
+        m_x.run(QStringLiteral("xwd"), {QStringLiteral("-id"), QString::number(m_window), QStringLiteral("-silent")}));
+}
+
+qint64 RunningProgram::wakeUps() const
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid()));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+QImage ImageFromXwd(const QByteArray& dump)
+{
+    constexpr int HeaderFields = 25;
+    if (dump.size() < 4 * HeaderFields)
+        return {};
+    const quint32 headerSize = HeaderField(dump, 0);
+    const quint32 format = HeaderField(dump, 2), width = HeaderField(dump, 4), height = HeaderField(dump, 5);
+    const quint32 byteOrder = HeaderField(dump, 7), bitsPerPixel = HeaderField(dump, 11);
+    const quint32 bytesPerLine = HeaderField(dump, 12), visualClass = HeaderField(dump, 13);
+    const quint32 masks[3] = {HeaderField(dump, 14), HeaderField(dump, 15), HeaderField(dump, 16)};
+    const quint32 colours = HeaderField(dump, 19);
+    constexpr quint32 ZPixmap = 2, TrueColor = 4, ColourEntrySize = 12;
+    const qint64 pixelsAt = qint64(headerSize) + qint64(colours) * ColourEntrySize;
+    if (format != ZPixmap || visualClass != TrueColor || bitsPerPixel != 32 ||
+        dump.size() < pixelsAt + qint64(bytesPerLine) * height)
+        return {};
+
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (quint32 y = 0; y < height; ++y) {
+        const char* row = dump.constData() + pixelsAt + qint64(bytesPerLine) * y;
+        for (quint32 x = 0; x < width; ++x) {
+            const quint32 pixel =
+                byteOrder ? qFromBigEndian<quint32>(row + 4 * x) : qFromLittleEndian<quint32>(row + 4 * x);
+            int rgb[3];
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = int((pixel & masks[c]) >> LowestBit(masks[c]));
+            image.setPixel(int(x), int(y), qRgb(rgb[0], rgb[1], rgb[2]));
+        }
+    }
+    return image;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs, int pollMs)
+{
+    for (QDeadlineTimer deadline(timeoutMs);;) {
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(pollMs));
+    }
+}
+
+} // namespace tonavik::test

@@ -1,0 +1,504 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program on its own X server, played through a private sound server whose every byte
+// is kept, and driven with real mouse and key events as a pupil drives it.
+#include "desktop.h"
+#include "sound/wave_image.h"
+#include "support/alsa_sandbox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRect>
+#include <QTest>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <memory>
+
+using tonavik::test::AlsaSandbox;
+using tonavik::test::RunningProgram;
+using tonavik::test::WaitUntil;
+using tonavik::test::XServer;
+
+namespace {
+
+const tonavik::PartialAmps DefaultTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
+
+// What reaches the sound device for one sound: the image's samples without its header.
+QByteArray Sound(int ms, int volume, double freqA, double freqB)
+{
+    const auto image = tonavik::WaveImagePlain(ms, static_cast<std::uint8_t>(volume), freqA, freqB, DefaultTimbre);
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + tonavik::WaveHeaderSize,
+                      static_cast<qsizetype>(image.size() - tonavik::WaveHeaderSize));
+}
+
+QString Difference(const QByteArray& got, const QByteArray& expected)
+{
+    if (got == expected)
+        return {};
+    qsizetype at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at])
+        ++at;
+    return QStringLiteral("%1 bytes, expected %2; first difference at byte %3")
+        .arg(got.size())
+        .arg(expected.size())
+        .arg(at);
+}
+
+// Where the pupil clicks, in the window's client area.
+const QPoint StartButton(312, 484);
+const QPoint ListenButton(348, 460);
+const QPoint SingleStringsButton(348, 492);
+const QPoint RightDoubleArrow(412, 425);
+const QPoint LengthReadout(644, 228);
+const QPoint FrequencyReadout(708, 228);
+const QPoint EntryClose(528, 340);
+const QPoint PartialsButton(588, 24);
+const QPoint PartialsBack(568, 346);
+const QPoint Exercise1(61, 428);
+const QPoint Exercise2(61, 460);
+const QPoint ExerciseBack(537, 412);
+const QPoint SpectrumView(648, 296);
+const QPoint BaseFrequencySlider(569, 68);
+
+const QRect DefaultPreset(68, 318, 57, 17);   // only the open partials editor shows anything here
+const QRect ExerciseButtons(24, 416, 48, 57); // left of the exercise texts
+const QRect ListenCaption(181, 453, 335, 15); // inside the button's focus frame
+
+// The strings' heights, and the middle of the upper fan (point 50 of its curves).
+constexpr int UpperY = 158;
+constexpr int LowerY = 226;
+constexpr int UpperMiddle = 315;
+
+constexpr QRgb Grey = qRgb(128, 128, 128);
+
+bool IsBlack(QRgb pixel)
+{
+    return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+}
+
+int GreyPixels(const QImage& shot, int x, int y)
+{
+    int count = 0;
+    for (int row = y - 16; row <= y + 16; ++row)
+        count += shot.pixel(x, row) == Grey;
+    return count;
+}
+
+bool HasBlack(const QImage& shot, int x, int y)
+{
+    for (int row = y - 3; row <= y + 3; ++row)
+        if (IsBlack(shot.pixel(x, row)))
+            return true;
+    return false;
+}
+
+// Across a fan of seven grey curves, or across a black string at rest.
+bool Vibrates(const QImage& shot, int x, int y)
+{
+    return GreyPixels(shot, x, y) >= 5;
+}
+bool AtRest(const QImage& shot, int x, int y)
+{
+    return GreyPixels(shot, x, y) == 0 && HasBlack(shot, x, y);
+}
+
+// The middle of the lower fan, which begins at (1000 - length) x 0.555 + 39 and ends at 590.
+int LowerMiddle(int bridgeX)
+{
+    return (bridgeX + 590) / 2;
+}
+
+// Left edge of the red bridge, from its fill; -1 when it is not to be seen.
+int BridgeLeft(const QImage& shot)
+{
+    for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixel(x, 240) == qRgb(255, 0, 0))
+            return x - 1;
+    return -1;
+}
+
+bool HasRed(const QImage& shot, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qRed(shot.pixel(x, y)) > 200 && qGreen(shot.pixel(x, y)) < 80)
+                return true;
+    return false;
+}
+
+bool Blank(const QImage& shot, const QRect& area)
+{
+    const QRgb background = shot.pixel(3, 300);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.pixel(x, y) != background)
+                return false;
+    return true;
+}
+
+// A spectrum bar: white inside a one-pixel black outline, on the window background.
+bool BarAt(const QImage& shot, int left, int top, int height)
+{
+    const int middle = top + height / 2;
+    return IsBlack(shot.pixel(left + 4, top)) && IsBlack(shot.pixel(left + 4, top + height - 1)) &&
+           IsBlack(shot.pixel(left, middle)) && IsBlack(shot.pixel(left + 8, middle)) &&
+           shot.pixel(left + 4, top + 1) == qRgb(255, 255, 255) && shot.pixel(left + 4, top - 1) == shot.pixel(3, 300);
+}
+
+bool NoBarAt(const QImage& shot, int left, int top)
+{
+    return !IsBlack(shot.pixel(left + 4, top)) && shot.pixel(left + 4, top + 2) != qRgb(255, 255, 255);
+}
+
+// The sound device of the program: ALSA's "default" goes through a temporary ~/.asoundrc into a
+// file and on to a private sound server, which paces it in real time.
+class CapturedSound {
+public:
+    CapturedSound() : m_file(m_box.path(QStringLiteral("sound.raw")))
+    {
+        if (!m_box.isReady())
+            return;
+        // Qt warns about a runtime folder that others may read.
+        QFile::setPermissions(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile asoundrc(m_box.path(QStringLiteral(".asoundrc")));
+        m_written =
+            asoundrc.open(QIODevice::WriteOnly) &&
+            asoundrc.write("pcm.!default { type file; format \"raw\"; file \"|cat >> '" + QFile::encodeName(m_file) +
+                           "'\"; slave.pcm { type pulse; server \"" + qgetenv("PULSE_SERVER") + "\" } }\n") > 0;
+    }
+
+    bool isReady() const { return m_box.isReady() && m_written; }
+    QString errorString() const
+    {
+        return m_box.isReady() ? QStringLiteral("cannot write ~/.asoundrc") : m_box.errorString();
+    }
+
+    QProcessEnvironment environment() const
+    {
+        auto environment = m_box.environment();
+        // ~/.asoundrc decides. A sound server named in the environment would let ALSA's own pulse
+        // hook take "default" over after every user file.
+        environment.remove(QStringLiteral("ALSA_CONFIG_PATH"));
+        environment.remove(QStringLiteral("PULSE_SERVER"));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
+        return environment;
+    }
+
+    QByteArray bytes() const
+    {
+        QFile file(m_file);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    qint64 size() const { return QFileInfo(m_file).size(); }
+
+private:
+    AlsaSandbox m_box{AlsaSandbox::Kind::PulseNullSink};
+    QString m_file;
+    bool m_written = false;
+};
+
+} // namespace
+
+// A step that failed ends the test there, not only the helper.
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+class tst_Pupil : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void greeting();
+    void lessonPath();
+    void holdingTheDoubleArrow();
+    void singleStrings();
+    void spectrumBars();
+    void refusalClosedWithEnter();
+
+private:
+    RunningProgram& program() { return *m_program; }
+    bool greetingOver();
+    void startLesson();
+    void typeValue(const QPoint& readout, const QString& value);
+    QImage shotDuringSound(qint64 from, qint64 length);
+
+    // Destroyed in reverse: the program, then its X server, then its sound.
+    std::unique_ptr<CapturedSound> m_sound;
+    std::unique_ptr<XServer> m_x;
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+void tst_Pupil::init()
+{
+    m_sound = std::make_unique<CapturedSound>();
+    QVERIFY2(m_sound->isReady(), qPrintable(m_sound->errorString()));
+    m_x = std::make_unique<XServer>();
+    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
+    m_program =
+        std::make_unique<RunningProgram>(*m_x, QStringLiteral(TONAVIK_BINARY_DIR "/tonavik"), m_sound->environment());
+    QVERIFY2(m_program->window(), "the program showed no window captioned Tonavik");
+}
+
+void tst_Pupil::cleanup()
+{
+    const bool stillRunning = m_program && m_program->isRunning();
+    const qint64 groups[] = {m_program ? m_program->pid() : 0, m_x ? m_x->pid() : 0};
+    m_program.reset();
+    m_x.reset();
+    m_sound.reset();
+    QVERIFY2(stillRunning, "the program ended on its own");
+    for (qint64 group : groups)
+        QVERIFY2(group <= 0 || (::kill(-static_cast<pid_t>(group), 0) == -1 && errno == ESRCH),
+                 "a started process outlived the test");
+}
+
+bool tst_Pupil::greetingOver()
+{
+    const qint64 greeting = Sound(2000, 100, 220, 249).size();
+    return WaitUntil([&] { return m_sound->size() >= greeting; }, 20000) &&
+           WaitUntil(
+               [&] {
+                   const QImage shot = program().screenshot();
+                   return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(103), LowerY);
+               },
+               5000);
+}
+
+void tst_Pupil::startLesson()
+{
+    QVERIFY2(greetingOver(), "the greeting did not end with the strings at rest");
+    program().click(StartButton.x(), StartButton.y());
+    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 37; }, 3000),
+             "START did not bring the bridge to 1000 mm");
+}
+
+// A click on a readout, the old value replaced by the typed one, and LUK.
+void tst_Pupil::typeValue(const QPoint& readout, const QString& value)
+{
+    program().click(readout.x(), readout.y());
+    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == -1; }, 3000),
+             "the value-entry panel did not open");
+    program().key(QStringLiteral("ctrl+a"));
+    program().type(value);
+    program().click(EntryClose.x(), EntryClose.y());
+}
+
+// The window while a sound plays: taken once the sound's first bytes have reached the device, and
+// null unless it was taken before the last of them.
+QImage tst_Pupil::shotDuringSound(qint64 from, qint64 length)
+{
+    if (!WaitUntil([&] { return m_sound->size() >= from + 4000; }, 15000))
+        return {};
+    const QImage shot = program().screenshot();
+    return m_sound->size() < from + length ? shot : QImage();
+}
+
+void tst_Pupil::greeting()
+{
+    const QByteArray expected = Sound(2000, 100, 220, 249);
+    const QImage during = shotDuringSound(0, expected.size());
+    QVERIFY2(!during.isNull(), "no picture while the greeting sounded");
+    QVERIFY(Vibrates(during, UpperMiddle, UpperY));
+    QVERIFY(Vibrates(during, LowerMiddle(103), LowerY));
+    QCOMPARE(BridgeLeft(during), 101);
+    QVERIFY2(HasRed(during, QRect(64, 472, 497, 25)), "START is not painted");
+
+    QVERIFY2(greetingOver(), "the strings are not at rest after the greeting");
+    const QString difference = Difference(m_sound->bytes(), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // Nothing pressed: every timer of the program has stopped, so it sleeps.
+    QThread::msleep(300);
+    const qint64 before = program().wakeUps();
+    QThread::sleep(2);
+    const qint64 wakeUps = program().wakeUps() - before;
+    QVERIFY2(wakeUps <= 2, qPrintable(QStringLiteral("%1 wake-ups in 2 s of idling").arg(wakeUps)));
+}
+
+void tst_Pupil::lessonPath()
+{
+    STEP(startLesson());
+    program().click(PartialsButton.x(), PartialsButton.y());
+    QVERIFY2(WaitUntil([&] { return !Blank(program().screenshot(), DefaultPreset); }, 3000),
+             "the partials editor did not open");
+    // Its "Tilbage" stays disabled until the pupil has listened once.
+    program().click(PartialsBack.x(), PartialsBack.y());
+    QThread::msleep(300);
+    QVERIFY(!Blank(program().screenshot(), DefaultPreset));
+
+    STEP(typeValue(LengthReadout, QStringLiteral("500")));
+    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 314; }, 3000),
+             "a typed 500 mm did not move the bridge to x 314");
+
+    const QByteArray together = Sound(3000, 100, 220, 440);
+    const qint64 start = m_sound->size();
+    program().click(ListenButton.x(), ListenButton.y());
+    const QImage during = shotDuringSound(start, together.size());
+    QVERIFY2(!during.isNull(), "no picture while the strings sounded");
+    QVERIFY(Vibrates(during, UpperMiddle, UpperY));
+    QVERIFY(Vibrates(during, LowerMiddle(316), LowerY));
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     const QImage shot = program().screenshot();
+                     return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(316), LowerY);
+                 },
+                 6000),
+             "the strings are not at rest after the sound");
+    const QString difference = Difference(m_sound->bytes().mid(start), together);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    program().click(PartialsBack.x(), PartialsBack.y());
+    QVERIFY2(WaitUntil([&] { return Blank(program().screenshot(), DefaultPreset); }, 3000),
+             "\"Tilbage\" did not close the partials editor");
+    QVERIFY2(!Blank(program().screenshot(), ExerciseButtons), "the exercise buttons did not appear");
+
+    // Exercise 1 covers the strings and the listening button; exercise 2 lies under the button.
+    const QImage instrument = program().screenshot();
+    for (const QPoint& exercise : {Exercise1, Exercise2}) {
+        program().click(exercise.x(), exercise.y());
+        QVERIFY2(WaitUntil([&] { return !HasBlack(program().screenshot(), UpperMiddle, UpperY); }, 3000),
+                 "the exercise text does not cover the strings");
+        const QImage text = program().screenshot();
+        QVERIFY(Blank(text, ExerciseButtons));
+        QCOMPARE(text.copy(ListenCaption) == instrument.copy(ListenCaption), exercise == Exercise2);
+        program().click(ExerciseBack.x(), ExerciseBack.y());
+        QVERIFY2(WaitUntil([&] { return AtRest(program().screenshot(), UpperMiddle, UpperY); }, 3000),
+                 "\"Tilbage\" did not bring the strings back");
+        QVERIFY(!Blank(program().screenshot(), ExerciseButtons));
+    }
+
+    // 330 Hz over a 220 Hz string of 1000 mm: 666.7 mm.
+    STEP(typeValue(FrequencyReadout, QStringLiteral("330")));
+    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 222; }, 3000),
+             "a typed 330 Hz did not move the bridge to x 222");
+}
+
+void tst_Pupil::holdingTheDoubleArrow()
+{
+    STEP(startLesson());
+    program().mouseDown(RightDoubleArrow.x(), RightDoubleArrow.y());
+    QList<int> held;
+    for (int i = 0; i < 4; ++i) {
+        QThread::msleep(250);
+        held << BridgeLeft(program().screenshot());
+    }
+    program().mouseUp();
+    QThread::msleep(200);
+    const int released = BridgeLeft(program().screenshot());
+    QThread::msleep(500);
+    const int later = BridgeLeft(program().screenshot());
+
+    QStringList places;
+    for (int left : held)
+        places << QString::number(left);
+    for (int i = 1; i < held.size(); ++i)
+        QVERIFY2(held[i] > held[i - 1], qPrintable(QStringLiteral("bridge at ") + places.join(", ") + " while held"));
+    QVERIFY(held[0] > 37);
+    QVERIFY(released >= held.last());
+    QCOMPARE(later, released);
+}
+
+void tst_Pupil::singleStrings()
+{
+    STEP(startLesson());
+    STEP(typeValue(LengthReadout, QStringLiteral("500")));
+    QVERIFY(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 314; }, 3000));
+
+    const QByteArray sounds[] = {Sound(1500, 100, 220, 220), Sound(500, 0, 220, 440), Sound(1500, 100, 440, 440),
+                                 Sound(500, 0, 220, 440), Sound(3000, 100, 220, 440)};
+    // Which string vibrates while each of the three tones sounds: upper, lower, both.
+    const bool upper[] = {true, false, true};
+    const bool lower[] = {false, true, true};
+    const qint64 start = m_sound->size();
+    program().click(SingleStringsButton.x(), SingleStringsButton.y());
+    qint64 at = start;
+    for (int i = 0; i < 5; ++i) {
+        if (i % 2 == 0) {
+            const QImage shot = shotDuringSound(at, sounds[i].size());
+            QVERIFY2(!shot.isNull(), qPrintable(QStringLiteral("no picture during sound %1").arg(i + 1)));
+            QCOMPARE(Vibrates(shot, UpperMiddle, UpperY), upper[i / 2]);
+            QCOMPARE(AtRest(shot, UpperMiddle, UpperY), !upper[i / 2]);
+            QCOMPARE(Vibrates(shot, LowerMiddle(316), LowerY), lower[i / 2]);
+            QCOMPARE(AtRest(shot, LowerMiddle(316), LowerY), !lower[i / 2]);
+        }
+        at += sounds[i].size();
+    }
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     const QImage shot = program().screenshot();
+                     return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(316), LowerY);
+                 },
+                 8000),
+             "the strings are not at rest after the sequence");
+    const QString difference =
+        Difference(m_sound->bytes().mid(start), sounds[0] + sounds[1] + sounds[2] + sounds[3] + sounds[4]);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_Pupil::spectrumBars()
+{
+    STEP(startLesson());
+    program().click(SpectrumView.x(), SpectrumView.y());
+    QVERIFY2(WaitUntil([&] { return BarAt(program().screenshot(), 96, 84, 62); }, 3000),
+             "no spectrum bar for the first partial");
+    QThread::msleep(200); // the arrowheads come again a few ticks later
+    const QImage shot = program().screenshot();
+
+    // 220 Hz and 1000 mm at 1200 Hz zoom: both rows alike, the default timbre's heights.
+    const int lefts[] = {96, 197, 299, 400, 501};
+    const int heights[] = {62, 32, 20, 17, 14};
+    for (int k = 0; k < 5; ++k) {
+        QVERIFY2(BarAt(shot, lefts[k], 146 - heights[k], heights[k]),
+                 qPrintable(QStringLiteral("row 1, bar %1").arg(k + 1)));
+        QVERIFY2(BarAt(shot, lefts[k], 239 - heights[k], heights[k]),
+                 qPrintable(QStringLiteral("row 2, bar %1").arg(k + 1)));
+    }
+    QVERIFY(NoBarAt(shot, 602, 136));
+    QVERIFY(NoBarAt(shot, 602, 229));
+    QVERIFY2(!Blank(shot, QRect(84, 151, 30, 20)), "the first bar has no frequency label");
+    QVERIFY2(IsBlack(shot.pixel(300, 147)) && IsBlack(shot.pixel(300, 240)), "no frequency axes");
+    QVERIFY2(IsBlack(shot.pixel(587, 142)) && IsBlack(shot.pixel(587, 235)), "no arrowheads");
+    QCOMPARE(BridgeLeft(shot), -1);
+    QVERIFY2(!HasBlack(shot, 350, UpperY) && !HasBlack(shot, 350, LowerY), "the strings are still shown");
+}
+
+void tst_Pupil::refusalClosedWithEnter()
+{
+    STEP(startLesson());
+    // 440 Hz over a string of 30 mm: 14667 Hz, more than 22050 samples a second can carry.
+    // A click gives the slider the keyboard, wherever it lands; End takes it to 4400.
+    program().click(BaseFrequencySlider.x(), BaseFrequencySlider.y());
+    program().key(QStringLiteral("End"));
+    STEP(typeValue(LengthReadout, QStringLiteral("30")));
+    QVERIFY(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 574; }, 3000));
+
+    const qint64 before = m_sound->size();
+    program().click(ListenButton.x(), ListenButton.y());
+    QVERIFY2(WaitUntil([&] { return program().windows().size() == 2; }, 5000), "no message box captioned Tonavik");
+    QThread::msleep(300);
+    QCOMPARE(m_sound->size(), before);
+
+    program().key(QStringLiteral("Return"));
+    QVERIFY2(WaitUntil([&] { return program().windows().size() == 1; }, 3000), "Enter did not close the message");
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     const QImage shot = program().screenshot();
+                     return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(577), LowerY);
+                 },
+                 3000),
+             "the sequence did not end with the strings at rest");
+    QCOMPARE(m_sound->size(), before);
+}
+
+QTEST_GUILESS_MAIN(tst_Pupil)
+#include "tst_pupil.moc"
