@@ -12,16 +12,15 @@ const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 
 QStringList enabledNames(TForm1& f)
 {
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"BitBtn1", f.BitBtn1},         {"BitBtn2", f.BitBtn2},           {"BitBtn3", f.BitBtn3},
-        {"BitBtn4", f.BitBtn4},         {"Button1", f.Button1},           {"Button2", f.Button2},
-        {"PartialtonerGem", f.PartialtonerGem}, {"Visstreng", f.Visstreng}, {"Visfrek", f.Visfrek},
-        {"Partialtoner", f.Partialtoner}, {"ScrollBar1", f.ScrollBar1},   {"ScBredde", f.ScBredde}};
-    QStringList names;
-    for (const auto& [name, widget] : controls)
-        if (widget->isEnabled())
-            names << QString::fromLatin1(name);
-    return names;
+    const QWidget* controls[] = {f.BitBtn1,         f.BitBtn2,   f.BitBtn3, f.BitBtn4,      f.Button1,    f.Button2,
+                                 f.PartialtonerGem, f.Visstreng, f.Visfrek, f.Partialtoner, f.ScrollBar1, f.ScBredde};
+    const char* names[] = {"BitBtn1",         "BitBtn2",   "BitBtn3", "BitBtn4",      "Button1",    "Button2",
+                           "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
+    QStringList enabled;
+    for (int i = 0; i < 12; ++i)
+        if (controls[i]->isEnabled())
+            enabled << QString::fromLatin1(names[i]);
+    return enabled;
 }
 
 int greyStrokes(TForm1& f)
@@ -34,7 +33,7 @@ int greyStrokes(TForm1& f)
 class TestStartup : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Nothing may tick before the values are read, so the window stays unshown.
     void initTestCase() { m_unshown = std::make_unique<FormFixture>(false); }
     void cleanupTestCase() { m_unshown.reset(); }
@@ -47,7 +46,7 @@ private slots:
     void beforeStartOnlyBridgeAndListeningAreUsable();
     void greetingUnderTheEventLoop();
 
-private:
+  private:
     std::unique_ptr<FormFixture> m_unshown;
 };
 
@@ -149,8 +148,7 @@ void TestStartup::beforeStartOnlyBridgeAndListeningAreUsable()
     QFETCH(bool, shown);
     FormFixture f(shown);
     f.finishGreeting();
-    QCOMPARE(enabledNames(f.form()),
-             QStringList({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"}));
+    QCOMPARE(enabledNames(f.form()), QStringList({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"}));
     QCOMPARE(f->Length2, 885.0);
     QCOMPARE(f->klods->x(), 101);
 }

@@ -31,23 +31,22 @@ namespace {
 const QStringList None;
 const QStringList Listening = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"};
 const QStringList ListeningAt1000 = {"BitBtn1", "BitBtn3", "Button1", "Button2"};
-const QStringList AllAt1000 = {"BitBtn1",   "BitBtn3", "Button1", "Button2",    "PartialtonerGem",
+const QStringList AllAt1000 = {"BitBtn1",   "BitBtn3", "Button1",      "Button2",    "PartialtonerGem",
                                "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
-const QStringList All = {"BitBtn1",   "BitBtn2", "BitBtn3",      "BitBtn4",    "Button1", "Button2",
+const QStringList All = {"BitBtn1",         "BitBtn2",   "BitBtn3", "BitBtn4",      "Button1",    "Button2",
                          "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
 
 QStringList enabledNames(TForm1& f)
 {
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"BitBtn1", f.BitBtn1},         {"BitBtn2", f.BitBtn2},           {"BitBtn3", f.BitBtn3},
-        {"BitBtn4", f.BitBtn4},         {"Button1", f.Button1},           {"Button2", f.Button2},
-        {"PartialtonerGem", f.PartialtonerGem}, {"Visstreng", f.Visstreng}, {"Visfrek", f.Visfrek},
-        {"Partialtoner", f.Partialtoner}, {"ScrollBar1", f.ScrollBar1},   {"ScBredde", f.ScBredde}};
-    QStringList names;
-    for (const auto& [name, widget] : controls)
-        if (widget->isEnabled())
-            names << QString::fromLatin1(name);
-    return names;
+    const QWidget* controls[] = {f.BitBtn1,         f.BitBtn2,   f.BitBtn3, f.BitBtn4,      f.Button1,    f.Button2,
+                                 f.PartialtonerGem, f.Visstreng, f.Visfrek, f.Partialtoner, f.ScrollBar1, f.ScBredde};
+    const char* names[] = {"BitBtn1",         "BitBtn2",   "BitBtn3", "BitBtn4",      "Button1",    "Button2",
+                           "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
+    QStringList enabled;
+    for (int i = 0; i < 12; ++i)
+        if (controls[i]->isEnabled())
+            enabled << QString::fromLatin1(names[i]);
+    return enabled;
 }
 
 void start(TForm1& f, Sequence sequence)
@@ -67,8 +66,8 @@ void tick(TForm1& f, Sequence sequence)
 
 int run(FormFixture& f, Sequence sequence)
 {
-    return f.runSequence(timerOf(f.form(), sequence), sequence == ListenTogether ? &TForm1::Timer2Timer
-                                                                                : &TForm1::Timer6Timer);
+    return f.runSequence(timerOf(f.form(), sequence),
+                         sequence == ListenTogether ? &TForm1::Timer2Timer : &TForm1::Timer6Timer);
 }
 
 void setLength(TForm1& f, double length)
@@ -95,7 +94,7 @@ int greyOnScreen(TForm1& f)
 class TestSequences : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void enabledAfterEachTick_data();
     void enabledAfterEachTick();
     void arrowsAfterSequenceFollowLength_data();
@@ -119,8 +118,8 @@ void TestSequences::enabledAfterEachTick_data()
     QTest::addColumn<bool>("spectrumView");
     QTest::addColumn<QList<QStringList>>("expected"); // after the click, then after each tick
 
-    const QList<QStringList> singleStrings = QList<QStringList>{AllAt1000} + QList<QStringList>(12, None) +
-                                             QList<QStringList>{AllAt1000};
+    const QList<QStringList> singleStrings =
+        QList<QStringList>{AllAt1000} + QList<QStringList>(12, None) + QList<QStringList>{AllAt1000};
     QTest::newRow("listen together before START")
         << ListenTogether << false << false
         << QList<QStringList>{All, None, Listening, Listening, Listening, Listening};
@@ -192,15 +191,14 @@ void TestSequences::soundsOfEachStep_data()
     QTest::newRow("single strings, 500 mm") << SingleStrings << 500.0 << false << at500;
     QTest::newRow("single strings, 500 mm, spectrum view") << SingleStrings << 500.0 << true << at500;
     // The lower string sounds at whole hertz: 248.6 Hz becomes 249.
-    QTest::newRow("single strings, 885 mm")
-        << SingleStrings << 885.0 << false
-        << QList<Sound>{{2, 1500, 100, 220, 220},
-                        {4, 500, 0, 220, 249},
-                        {6, 1500, 100, 249, 249},
-                        {8, 500, 0, 220, 249},
-                        {10, 3000, 100, 220, 249}};
-    QTest::newRow("listen together, 885 mm") << ListenTogether << 885.0 << false
-                                             << QList<Sound>{{2, 3000, 100, 220, 249}};
+    QTest::newRow("single strings, 885 mm") << SingleStrings << 885.0 << false
+                                            << QList<Sound>{{2, 1500, 100, 220, 220},
+                                                            {4, 500, 0, 220, 249},
+                                                            {6, 1500, 100, 249, 249},
+                                                            {8, 500, 0, 220, 249},
+                                                            {10, 3000, 100, 220, 249}};
+    QTest::newRow("listen together, 885 mm")
+        << ListenTogether << 885.0 << false << QList<Sound>{{2, 3000, 100, 220, 249}};
 }
 
 void TestSequences::soundsOfEachStep()
@@ -274,10 +272,10 @@ void TestSequences::refusalShownOncePerSound_data()
     const QStringList single = {both, lower, both, both};
     const char* modes[] = {"", ", re-entered", ", under the event loop"};
     for (int reentry = 0; reentry < 3; ++reentry) {
-        QTest::addRow("listen together%s", modes[reentry]) << ListenTogether << reentry << QList<int>{2}
-                                                             << QStringList{both};
-        QTest::addRow("single strings%s", modes[reentry]) << SingleStrings << reentry
-                                                            << QList<int>{4, 6, 8, 10} << single;
+        QTest::addRow("listen together%s", modes[reentry])
+            << ListenTogether << reentry << QList<int>{2} << QStringList{both};
+        QTest::addRow("single strings%s", modes[reentry])
+            << SingleStrings << reentry << QList<int>{4, 6, 8, 10} << single;
     }
 }
 

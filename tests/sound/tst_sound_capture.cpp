@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+#include "app/TForm1.h"
+#include "platform/alsa_wave_player.h"
+#include "sound/wave_image.h"
+#include "support/alsa_sandbox.h"
+
+using namespace tonavik;
+using tonavik::test::AlsaSandbox;
+
+namespace {
+
+const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
+
+QByteArray samples(std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB)
+{
+    const auto image = WaveImagePlain(durationMs, volume, freqA, freqB, Standard);
+    return QByteArray(reinterpret_cast<const char*>(image.data()) + WaveHeaderSize,
+                      qsizetype(image.size() - WaveHeaderSize));
+}
+
+struct Window {
+    explicit Window(std::shared_ptr<WavePlayer> player) : form(std::move(player), ',')
+    {
+        form.showMessage = [this](const QString& text) { messages << text; };
+        form.show();
+    }
+    void run(QTimer* timer, void (TForm1::*tick)())
+    {
+        for (int i = 0; timer->isActive() && i < 100; ++i)
+            (form.*tick)();
+    }
+    void finishGreeting()
+    {
+        while (form.Timer1->isActive())
+            form.Timer1Timer();
+        run(form.Timer2, &TForm1::Timer2Timer);
+    }
+    TForm1 form;
+    QStringList messages;
+};
+
+QByteArray stderrOf(const std::function<void()>& call)
+{
+    QTemporaryFile sink;
+    if (!sink.open())
+        return "cannot capture stderr";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(sink.handle(), STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QFile written(sink.fileName());
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSoundCapture : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void greetingReachesTheDevice();
+    void singleStringsReachTheDevice();
+    void withoutADeviceEverythingRunsAtOnceAndSilently();
+};
+
+void TestSoundCapture::greetingReachesTheDevice()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    Window w(std::make_shared<AlsaWavePlayer>());
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.finishGreeting();
+    QCOMPARE(sandbox.captured(), samples(2000, 100, 220, 249));
+    QVERIFY(w.messages.isEmpty());
+}
+
+void TestSoundCapture::singleStringsReachTheDevice()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    Window w(std::make_shared<AlsaWavePlayer>());
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.finishGreeting();
+    w.form.STARTClick();
+    w.form.Length2 = 885;
+    w.form.PlaceBridge();
+
+    w.form.Button2Click();
+    w.run(w.form.Timer6, &TForm1::Timer6Timer);
+    // The sandbox keeps every sound played in it, one after another.
+    const QByteArray pause(11025, char(127));
+    QCOMPARE(sandbox.captured(), samples(2000, 100, 220, 249) + samples(1500, 100, 220, 220) + pause +
+                                     samples(1500, 100, 249, 249) + pause + samples(3000, 100, 220, 249));
+}
+
+void TestSoundCapture::withoutADeviceEverythingRunsAtOnceAndSilently()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::NoDevice);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    qint64 ms = -1;
+    int step = -1;
+    QStringList messages;
+    const QByteArray printed = stderrOf([&] {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Window w(std::make_shared<AlsaWavePlayer>());
+        // The real timers bring the greeting: 2 s of sound when a device is there.
+        QTRY_VERIFY(!w.form.Timer1->isActive() && !w.form.Timer2->isActive());
+        w.form.STARTClick();
+        w.form.Button1Click();
+        w.run(w.form.Timer2, &TForm1::Timer2Timer);
+        w.form.Button2Click();
+        w.run(w.form.Timer6, &TForm1::Timer6Timer);
+        ms = elapsed.elapsed();
+        step = w.form.SequenceStep;
+        messages = w.messages;
+    });
+    QCOMPARE(printed, QByteArray());
+    QCOMPARE(step, 13);
+    QVERIFY(messages.isEmpty());
+    // With a device this is 2 + 3 + 7 seconds of sound; without one nothing waits for it.
+    QVERIFY2(ms < 6000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
+
+QTEST_MAIN(TestSoundCapture)
+#include "tst_sound_capture.moc"
