@@ -15,6 +15,7 @@
 
 #include "app/state.h"
 #include "platform/controls.h"
+#include "platform/jpeg_picture.h"
 #include "sound/wave_player.h"
 #include "view/strokes.h"
 
@@ -36,6 +37,9 @@ public:
     int H() const { return height() + 27; }
     char decimalSeparator() const { return m_decimalSeparator; }
     const std::vector<tonavik::Stroke>& strokes() const { return m_strokes; }
+    // The lesson has not begun while START stands. Its own flag, not the window's: a window not
+    // yet shown is still before START.
+    bool beforeStart() const { return !START->isHidden(); }
 
     // Title and pictures
     CaptionPanel* Panel5;
@@ -72,7 +76,7 @@ public:
     CaptionPanel* PLff[2][8]; // PLff11 .. PLff28
     // Value entry
     CaptionPanel* NyFrekStreng;
-    QLabel* Image2;
+    JpegPicture* Image2;
     QLabel* NyFrekStrengTekst;
     QLineEdit *NyFrekTekst, *NyStrengTekst, *NyFrekFelt, *NyStrengFelt;
     QPushButton *FrekLuk, *StrengLuk;

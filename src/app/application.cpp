@@ -20,8 +20,13 @@ void PrepareApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tonavik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tonavik.Tonavik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The window font everywhere, message boxes included; it also spares loading a default face.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    // The sizes a window frame and a task bar use; menus take the installed theme icons.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48})
         icon.addFile(QStringLiteral(":/icons/tonavik-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }

@@ -248,11 +248,7 @@ void TForm1::createControls()
 
     NyFrekStreng = panel(QString(), CaptionPanel::Flat, this, 64, 96, 601, 289);
     NyFrekStreng->hide();
-    Image2 = new QLabel(NyFrekStreng);
-    QFile jpeg(QStringLiteral(":/pictures/image2.jpg"));
-    if (jpeg.open(QIODevice::ReadOnly))
-        Image2->setPixmap(QPixmap::fromImage(DecodeJpeg(jpeg.readAll())));
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2 = new JpegPicture(QStringLiteral(":/pictures/image2.jpg"), NyFrekStreng);
     place(Image2, 8, 0, 281, 337);
     NyFrekStrengTekst = new QLabel(QStringLiteral("NyFrekStrengTekst"), NyFrekStreng);
     place(NyFrekStrengTekst, 360, 168, 92, 13);

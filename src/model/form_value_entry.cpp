@@ -30,7 +30,7 @@ void TForm1::frek1Click()
 void TForm1::streng2Click()
 {
     SavedLength2 = Length2;
-    if (START->isVisible())
+    if (beforeStart())
         return;
     NyFrekStrengTekst->setText(QStringLiteral("Indtast en længde mellem 30 og 1000."));
     NyFrekStrengTekst->adjustSize();
@@ -72,7 +72,7 @@ void TForm1::StrengLukClick()
 void TForm1::frek2Click()
 {
     SavedLength2 = Length2;
-    if (START->isVisible())
+    if (beforeStart())
         return;
     NyFrekStrengTekst->setText(text(FrequencyPrompt(BaseFrequency, m_decimalSeparator)));
     NyFrekStrengTekst->adjustSize();

@@ -4,6 +4,9 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include <QFile>
+#include <QPixmap>
+
 #include <jpeglib.h>
 
 namespace {
@@ -59,4 +62,19 @@ QImage DecodeJpeg(const QByteArray& bytes)
                 &image))
         return {};
     return image;
+}
+
+JpegPicture::JpegPicture(const QString& resource, QWidget* parent) : QLabel(parent), m_resource(resource)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void JpegPicture::showEvent(QShowEvent* event)
+{
+    if (pixmap().isNull()) {
+        QFile file(m_resource);
+        if (file.open(QIODevice::ReadOnly))
+            setPixmap(QPixmap::fromImage(DecodeJpeg(file.readAll())));
+    }
+    QLabel::showEvent(event);
 }

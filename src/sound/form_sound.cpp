@@ -25,12 +25,6 @@ private:
     bool m_entered;
 };
 
-// START's own flag, not the window's: a window not yet shown is still before START.
-bool BeforeStart(const QWidget* start)
-{
-    return !start->isHidden();
-}
-
 } // namespace
 
 void TForm1::PlayTones(std::int32_t DurationMs, std::uint8_t Volume, double FreqA, double FreqB)
@@ -123,10 +117,10 @@ void TForm1::Timer2Timer()
         string2->show();
         string1->show();
         Timer2->stop();
-        if (BeforeStart(START))
+        if (beforeStart())
             START->setFocus();
     }
-    if (SequenceStep == 3 && !BeforeStart(START))
+    if (SequenceStep == 3 && !beforeStart())
         EnabledClick();
     if (Length2 > 2) {
         BitBtn1->setEnabled(true);

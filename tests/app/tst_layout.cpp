@@ -624,7 +624,7 @@ void TestLayout::window()
     QCOMPARE(f->windowTitle(), QStringLiteral("Tonavik"));
     QCOMPARE(f->palette().color(QPalette::Window), f->palette().color(QPalette::Button));
     QVERIFY(!f->windowIcon().isNull());
-    QCOMPARE(f->windowIcon().availableSizes().size(), 7);
+    QCOMPARE(f->windowIcon().availableSizes().size(), 4);
 }
 
 void TestLayout::resizingMovesNoControl()
@@ -646,7 +646,7 @@ void TestLayout::resizingMovesNoControl()
 
 void TestLayout::pictures()
 {
-    FormFixture f(false);
+    FormFixture f;
     QCOMPARE(f->Image1->pixmap().size(), QSize(130, 141));
     QCOMPARE(f->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(!f->Image1->hasScaledContents());
@@ -655,6 +655,9 @@ void TestLayout::pictures()
     QCOMPARE(static_cast<int>(bmp.read(30).at(28)), 24); // bits per pixel
     QVERIFY(!f->Image1->pixmap().toImage().allGray());
 
+    // The entry picture is decoded when its panel first shows.
+    QVERIFY(f->Image2->pixmap().isNull());
+    f->NyFrekStreng->show();
     const QImage image2 = f->Image2->pixmap().toImage();
     QCOMPARE(image2.size(), QSize(268, 326));
     QVERIFY(image2.allGray());
