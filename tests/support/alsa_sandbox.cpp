@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -51,6 +52,8 @@ AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/t
     const QByteArray home = QFile::encodeName(dir_.path());
     QDir(dir_.path()).mkpath(QStringLiteral(".config/pulse"));
     QDir(dir_.path()).mkpath(QStringLiteral("run"));
+    // Qt and PulseAudio both insist that a runtime folder is the owner's alone.
+    QFile::setPermissions(path(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", home + "/.config");
     qputenv("XDG_RUNTIME_DIR", home + "/run");
@@ -141,6 +144,8 @@ void AlsaSandbox::startServer() {
     server_.setProcessEnvironment(environment);
     server_.setStandardOutputFile(QProcess::nullDevice());
     server_.setStandardErrorFile(path(LogName));
+    // A test killed by its time-out must not leave the server running.
+    server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     server_.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"),
                             path(ScriptName), QStringLiteral("--exit-idle-time=-1"),
                             QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
