@@ -12,7 +12,8 @@ FormFixture::FormFixture(bool show) : m_player(std::make_shared<RecordingPlayer>
     m_form->showMessage = [this](const QString& text) { messages << text; };
     if (show) {
         m_form->show();
-        QTest::qWaitForWindowExposed(m_form.get());
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qWarning("the window was not exposed in time");
     }
 }
 
