@@ -40,6 +40,26 @@ public:
     // The lesson has not begun while START stands. Its own flag, not the window's: a window not
     // yet shown is still before START.
     bool beforeStart() const { return !START->isHidden(); }
+    // A button that hides itself would hand the focus down the Tab order, often into a text box
+    // whose blinking cursor then takes the pupil's keys. Held over a handler, this gives the focus
+    // to the natural next control instead, once that is shown.
+    class FocusHandOver {
+    public:
+        FocusHandOver(QWidget* from, QWidget* to) : m_to(to), m_had(from->hasFocus()) {}
+        ~FocusHandOver()
+        {
+            if (!m_had)
+                return;
+            if (m_to->isVisible() && m_to->isEnabled())
+                m_to->setFocus();
+            else
+                m_to->window()->setFocus();
+        }
+
+    private:
+        QWidget* m_to;
+        bool m_had;
+    };
 
     // Title and pictures
     CaptionPanel* Panel5;

@@ -7,18 +7,13 @@ using namespace tonavik;
 
 void TForm1::STARTClick()
 {
+    const FocusHandOver focus(START, Button1);
     Partialtoner->setEnabled(true);
     Visstreng->setEnabled(true);
     Visfrek->setEnabled(true);
     MemoIntro->hide();
     ScrollBar1->setEnabled(true);
     ScrollBar1->setValue(static_cast<int>(Round(10 * static_cast<long double>(BaseFrequency))));
-    // START holds the focus; hiding it would hand the focus to the instruction memo, whose
-    // blinking cursor takes every key the pupil presses.
-    if (Button1->isEnabled())
-        Button1->setFocus();
-    else
-        setFocus();
     START->hide();
     Length2 = 1000;
     PlaceBridge();
@@ -43,6 +38,7 @@ void forEachSpectrumControl(TForm1& form, F f)
 
 void TForm1::Opg1Click()
 {
+    const FocusHandOver focus(Opg1, LukOpg1);
     forEachSpectrumControl(*this, [](QWidget* label, QWidget* bar) {
         label->hide();
         bar->hide();
@@ -61,6 +57,7 @@ void TForm1::Opg1Click()
 
 void TForm1::LukOpg1Click()
 {
+    const FocusHandOver focus(LukOpg1, Opg1);
     MemoOpg1->hide();
     LukOpg1->hide();
     Opg1->show();
@@ -81,6 +78,7 @@ void TForm1::LukOpg1Click()
 
 void TForm1::Opg2Click()
 {
+    const FocusHandOver focus(Opg2, LukOpg2);
     forEachSpectrumControl(*this, [](QWidget* label, QWidget*) { label->hide(); });
     MemoOpg2->show();
     Opg1->hide();
@@ -94,6 +92,7 @@ void TForm1::Opg2Click()
 
 void TForm1::LukOpg2Click()
 {
+    const FocusHandOver focus(LukOpg2, Opg2);
     MemoOpg2->hide();
     LukOpg2->hide();
     Opg1->show();

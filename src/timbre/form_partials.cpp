@@ -6,6 +6,7 @@ using namespace tonavik;
 
 void TForm1::PartialtonerClick()
 {
+    const FocusHandOver focus(Partialtoner, SBpar[0]);
     partialtonerPanel->show();
     Partialtoner->setEnabled(false);
     PartialtonerGem->show();
@@ -15,6 +16,7 @@ void TForm1::PartialtonerClick()
 
 void TForm1::PartialtonerGemClick()
 {
+    const FocusHandOver focus(PartialtonerGem, Partialtoner);
     partialtonerPanel->hide();
     Partialtoner->setEnabled(true);
     PartialtonerGem->hide();

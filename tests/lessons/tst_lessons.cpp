@@ -64,6 +64,7 @@ class TestLessons : public QObject {
     void exercise2Text();
     void exerciseLinesStayOneLine_data();
     void exerciseLinesStayOneLine();
+    void focusNeverFallsIntoAText();
 };
 
 void TestLessons::startBeginsTheLesson()
@@ -254,6 +255,34 @@ void TestLessons::exerciseLinesStayOneLine()
     }
     // No scroll bar: the last line must be inside the memo too.
     QVERIFY2(height <= memo->viewport()->height(), qPrintable(QString::number(height)));
+}
+
+
+// Buttons that hide themselves hand the focus on to the button that brings them back, never to a
+// text box whose cursor would take the pupil's keys.
+void TestLessons::focusNeverFallsIntoAText()
+{
+    FormFixture f;
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    f.finishGreeting();
+    const struct {
+        QWidget* clicked;
+        QWidget* focusAfter;
+    } path[] = {{f->START, f->Button1},          {f->Partialtoner, f->SBpar[0]},
+                {f->PartialtonerGem, f->Partialtoner}, {f->Opg1, f->LukOpg1},
+                {f->LukOpg1, f->Opg1},            {f->Opg2, f->LukOpg2},
+                {f->LukOpg2, f->Opg2}};
+    for (const auto& step : path) {
+        if (step.clicked == f->PartialtonerGem) { // usable once the pupil has listened
+            f->Button1Click();
+            f.runSequence(f->Timer2, &TForm1::Timer2Timer);
+        }
+        QVERIFY2(step.clicked->isVisible() && step.clicked->isEnabled(), qPrintable(step.clicked->objectName()));
+        clickOnWindow(f, step.clicked);
+        QVERIFY(!qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget(), step.focusAfter);
+    }
 }
 
 QTEST_MAIN(TestLessons)
