@@ -45,7 +45,8 @@ public:
     // to the natural next control instead, once that is shown.
     class FocusHandOver {
     public:
-        FocusHandOver(QWidget* from, QWidget* to) : m_to(to), m_had(from->hasFocus()) {}
+        // The window's focus widget, not hasFocus(): a window that is not active still has one.
+        FocusHandOver(QWidget* from, QWidget* to) : m_to(to), m_had(from->window()->focusWidget() == from) {}
         ~FocusHandOver()
         {
             if (!m_had)
