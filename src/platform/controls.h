@@ -22,6 +22,7 @@ private:
 };
 
 // A panel in the window colour with a centred caption, flat or with a raised bevel.
+// Given a focus policy, it also clicks on Space, Enter or Return and shows where the focus is.
 class CaptionPanel : public QLabel {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <malloc.h>
+#include <memory>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+// fontconfig drops a pattern of Qt's font lookup mid-run; it is neither ours nor growing.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+#include "app/TForm1.h"
+#include "platform/alsa_wave_player.h"
+#include "support/alsa_sandbox.h"
+
+using tonavik::test::AlsaSandbox;
+
+namespace {
+
+std::size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// Everything written to the process's stderr, by Qt, ALSA or us, while it lives.
+class StderrCapture {
+  public:
+    StderrCapture()
+    {
+        if (!m_file.open())
+            return;
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { release(); }
+
+    QByteArray release()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        QFile written(m_file.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("stderr not captured");
+    }
+
+  private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
+
+class TestNoDevice : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void greetingRunsThrough();
+    void sequencesRunThroughSilently_data();
+    void sequencesRunThroughSilently();
+    void thousandSoundsLeaveNothingBehind();
+
+  private:
+    void startLesson();
+
+    std::unique_ptr<AlsaSandbox> m_sandbox;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_messages;
+};
+
+void TestNoDevice::initTestCase()
+{
+    m_sandbox = std::make_unique<AlsaSandbox>(AlsaSandbox::Kind::NoDevice);
+    QVERIFY2(m_sandbox->isReady(), qPrintable(m_sandbox->errorString()));
+}
+
+void TestNoDevice::cleanupTestCase()
+{
+    m_sandbox.reset();
+}
+
+void TestNoDevice::init()
+{
+    m_messages.clear();
+    m_form = std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), ',');
+    m_form->showMessage = [this](const QString& text) { m_messages << text; };
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestNoDevice::cleanup()
+{
+    m_form.reset();
+}
+
+// The program starts and greets on its own event loop; the 2 s of sound are simply not there.
+void TestNoDevice::greetingRunsThrough()
+{
+    StderrCapture capture;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->Timer2->isActive() && !m_form->Timer1->isActive(), 1000);
+    QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(m_form->START->isVisible());
+    QVERIFY(m_form->Button1->isEnabled());
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(capture.release(), QByteArray());
+}
+
+void TestNoDevice::sequencesRunThroughSilently_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("spectrumView");
+    QTest::addColumn<int>("soundMs");
+    QTest::addRow("together") << "Button1" << false << 3000;
+    QTest::addRow("together in the spectrum view") << "Button1" << true << 3000;
+    QTest::addRow("one by one") << "Button2" << false << 7000;
+}
+
+// Each sequence steps on without waiting for a sound, and ends with every control usable.
+void TestNoDevice::sequencesRunThroughSilently()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, spectrumView);
+    QFETCH(int, soundMs);
+    startLesson();
+    if (spectrumView)
+        m_form->Visfrek->setChecked(true);
+    StderrCapture capture;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const bool together = button == QLatin1String("Button1");
+    QTimer* timer = together ? m_form->Timer2 : m_form->Timer6;
+    auto tick = together ? &TForm1::Timer2Timer : &TForm1::Timer6Timer;
+    if (together)
+        m_form->Button1Click();
+    else
+        m_form->Button2Click();
+    int ticks = 0;
+    for (; timer->isActive() && ticks < 20; ++ticks)
+        (m_form.get()->*tick)();
+    const qint64 ms = elapsed.elapsed();
+
+    QVERIFY(!timer->isActive());
+    QVERIFY2(ms < soundMs / 4, qPrintable(QStringLiteral("%1 ms for %2 ms of sound").arg(ms).arg(soundMs)));
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(capture.release(), QByteArray());
+    for (QWidget* w : {static_cast<QWidget*>(m_form->Button1), static_cast<QWidget*>(m_form->Button2),
+                       static_cast<QWidget*>(m_form->BitBtn3), static_cast<QWidget*>(m_form->ScrollBar1)})
+        QVERIFY(w->isEnabled());
+}
+
+// Under LeakSanitizer the process's exit checks for leaks; here the heap must not grow either.
+void TestNoDevice::thousandSoundsLeaveNothingBehind()
+{
+    startLesson();
+    int refused = 0;
+    m_form->showMessage = [&refused](const QString&) { ++refused; };
+    auto play = [this](int i) {
+        switch (i % 4) {
+        case 0:
+            return m_form->PlayTones(500, 100, 220, 249);
+        case 1:
+            return m_form->PlayTones(500, 0, 220, 440);
+        case 2:
+            return m_form->PlayTones(1500, 100, 440, 14667); // refused with a message
+        default:
+            return m_form->PlayTones(100, 100, 110, 3667);
+        }
+    };
+    for (int i = 0; i < 8; ++i)
+        play(i);
+    const std::size_t before = heapInUse();
+    for (int i = 0; i < 1000; ++i)
+        play(i);
+    const std::size_t after = heapInUse();
+    QCOMPARE(refused, 2 + 250);
+    QVERIFY2(after < before + 64 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(after - before)));
+#if defined(__SANITIZE_ADDRESS__)
+    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
+#endif
+}
+
+void TestNoDevice::startLesson()
+{
+    while (m_form->Timer1->isActive())
+        m_form->Timer1Timer();
+    for (int i = 0; m_form->Timer2->isActive() && i < 10; ++i)
+        m_form->Timer2Timer();
+    m_form->STARTClick();
+}
+
+QTEST_MAIN(TestNoDevice)
+#include "tst_no_device.moc"
