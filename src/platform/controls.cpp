@@ -114,6 +114,15 @@ BitmapButton::BitmapButton(const QString& picture, QWidget* parent) : QPushButto
     setIconSize(pixmap.size());
 }
 
+bool BitmapButton::event(QEvent* event)
+{
+    // A button disabled while held (a listening sequence starts) still owes its release: Qt
+    // drops mouse events of disabled widgets, and the repeat timer would run on for ever.
+    if (event->type() == QEvent::MouseButtonRelease && !isEnabled())
+        emit mouseUp();
+    return QPushButton::event(event);
+}
+
 void BitmapButton::mousePressEvent(QMouseEvent* event)
 {
     emit mouseDown();

@@ -474,7 +474,6 @@ void TestMonkey::randomPupil()
                              .arg(done)
                              .arg(broken, monkey.lastActions().join(QLatin1Char('\n')))));
     qInfo("seed %u: %d actions, %d messages, %zu strokes kept", seed, done, monkey.messages(), f->strokes().size());
-    QEXPECT_FAIL("", "BitmapButton loses the release of an arrow disabled while held", Continue);
     QCOMPARE(monkey.runOnBridges(), 0);
 }
 
@@ -508,7 +507,6 @@ void TestMonkey::releaseStopsTheBridgeAlsoWhenTheArrowWasDisabled()
         f->Timer2Timer();
     QVERIFY(!arrow->isEnabled());
     QTest::mouseRelease(arrow, Qt::LeftButton);
-    QEXPECT_FAIL("", "BitmapButton loses the release of an arrow disabled while held", Abort);
     QVERIFY(!repeat->isActive());
 }
 
