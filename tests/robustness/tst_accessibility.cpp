@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "robustness/window_controls.h"
+#include "support/named_controls.h"
 #include "support/form_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "model/bridge.h"
-#include "robustness/window_controls.h"
+#include "support/named_controls.h"
 #include "support/form_fixture.h"
 #include "timbre/partials.h"
 
