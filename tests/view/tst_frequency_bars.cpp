@@ -35,7 +35,7 @@ bool isBlack(const QImage& image, int x, int y)
 
 } // namespace
 
-class TestSpectrum : public QObject {
+class TestFrequencyBars : public QObject {
     Q_OBJECT
 
   private slots:
@@ -53,7 +53,7 @@ class TestSpectrum : public QObject {
     void pixels();
 };
 
-void TestSpectrum::layout_data()
+void TestFrequencyBars::layout_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<double>("baseFrequency");
@@ -89,7 +89,7 @@ void TestSpectrum::layout_data()
                                    << QStringList{"248,6", "497,2", "745,8", "994,4", "1242,9"};
 }
 
-void TestSpectrum::layout()
+void TestFrequencyBars::layout()
 {
     QFETCH(int, row);
     QFETCH(double, baseFrequency);
@@ -120,7 +120,7 @@ void TestSpectrum::layout()
     }
 }
 
-void TestSpectrum::defaultTimbreBars_data()
+void TestFrequencyBars::defaultTimbreBars_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QList<int>>("tops");
@@ -129,7 +129,7 @@ void TestSpectrum::defaultTimbreBars_data()
     QTest::addRow("row 2") << 2 << QList<int>{177, 207, 219, 222, 225, 229, 231, 237};
 }
 
-void TestSpectrum::defaultTimbreBars()
+void TestFrequencyBars::defaultTimbreBars()
 {
     QFETCH(int, row);
     QFETCH(QList<int>, tops);
@@ -143,7 +143,7 @@ void TestSpectrum::defaultTimbreBars()
     }
 }
 
-void TestSpectrum::zoomBarSetsZoom()
+void TestFrequencyBars::zoomBarSetsZoom()
 {
     SpectrumForm s;
     TForm1& form = s.f.form();
@@ -162,7 +162,7 @@ void TestSpectrum::zoomBarSetsZoom()
     QVERIFY(!form.SpectrumLabel[1][3]->isVisible());
 }
 
-void TestSpectrum::bridgeMovedInStringView()
+void TestFrequencyBars::bridgeMovedInStringView()
 {
     FormFixture f;
     f.startLesson();
@@ -192,7 +192,7 @@ void TestSpectrum::bridgeMovedInStringView()
     QVERIFY(!f->klods->isVisible() && !f->Shape1->isVisible() && !f->string2->isVisible());
 }
 
-void TestSpectrum::choosingSpectrumAgainDoesNothing()
+void TestFrequencyBars::choosingSpectrumAgainDoesNothing()
 {
     SpectrumForm s;
     TForm1& form = s.f.form();
@@ -207,7 +207,7 @@ void TestSpectrum::choosingSpectrumAgainDoesNothing()
     QCOMPARE(arrowHeadCount(form), 0);
 }
 
-void TestSpectrum::arrowHeadsRedrawnOnThirdTick()
+void TestFrequencyBars::arrowHeadsRedrawnOnThirdTick()
 {
     SpectrumForm s;
     TForm1& form = s.f.form();
@@ -227,7 +227,7 @@ void TestSpectrum::arrowHeadsRedrawnOnThirdTick()
     QCOMPARE(form.strokes().back().points, (std::vector<Point>{{582, 230}, {592, 240}, {582, 250}}));
 }
 
-void TestSpectrum::stringViewWipesSpectrum()
+void TestFrequencyBars::stringViewWipesSpectrum()
 {
     SpectrumForm s;
     TForm1& form = s.f.form();
@@ -246,7 +246,7 @@ void TestSpectrum::stringViewWipesSpectrum()
         }
 }
 
-void TestSpectrum::noArrowHeadsAfterQuickReturnToStrings()
+void TestFrequencyBars::noArrowHeadsAfterQuickReturnToStrings()
 {
     SpectrumForm s;
     TForm1& form = s.f.form();
@@ -258,7 +258,7 @@ void TestSpectrum::noArrowHeadsAfterQuickReturnToStrings()
     QVERIFY(!form.TimerPile->isActive());
 }
 
-void TestSpectrum::arrowHeadsDoNotPileUp()
+void TestFrequencyBars::arrowHeadsDoNotPileUp()
 {
     SpectrumForm s;
     TForm1& form = s.f.form();
@@ -267,7 +267,7 @@ void TestSpectrum::arrowHeadsDoNotPileUp()
     QCOMPARE(arrowHeadCount(form), 2);
 }
 
-void TestSpectrum::pixels()
+void TestFrequencyBars::pixels()
 {
     SpectrumForm s;
     const QImage image = s.f->grab().toImage();
@@ -294,5 +294,5 @@ void TestSpectrum::pixels()
         }
 }
 
-QTEST_MAIN(TestSpectrum)
-#include "tst_spectrum.moc"
+QTEST_MAIN(TestFrequencyBars)
+#include "tst_frequency_bars.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TForm1.h"
-#include "view/spectrum.h"
+#include "view/frequency_bars.h"
 
 using namespace tonavik;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/spectrum.h"
+#include "view/frequency_bars.h"
 
 #include "model/numbers.h"
 
