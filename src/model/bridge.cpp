@@ -31,11 +31,15 @@ std::string HzText(long double frequency, char decimalSeparator)
     return NumberToText(Round(10 * frequency) / 10.0L, decimalSeparator) + "Hz";
 }
 
-std::string FrequencyText(double baseFrequency, double length, char decimalSeparator)
+std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator)
 {
     return NumberToText(Round(10 * static_cast<long double>(baseFrequency) * 1000 / length) / 10.0L,
-                        decimalSeparator) +
-           "Hz";
+                        decimalSeparator);
+}
+
+std::string FrequencyText(double baseFrequency, double length, char decimalSeparator)
+{
+    return FrequencyNumberText(baseFrequency, length, decimalSeparator) + "Hz";
 }
 
 double LowerToneFrequency(double baseFrequency, double length)

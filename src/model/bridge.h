@@ -18,6 +18,8 @@ double LengthAfterStepLeft(double length);
 // Readouts: the length in tenths, and BaseFrequency x 1000 / length in tenths with "Hz".
 std::string LengthText(double length, char decimalSeparator);
 std::string FrequencyText(double baseFrequency, double length, char decimalSeparator);
+// The same frequency without the unit, as the entry field shows it.
+std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator);
 // A frequency as the readouts show it: tenths at most, then "Hz".
 std::string HzText(long double frequency, char decimalSeparator);
 

@@ -81,8 +81,7 @@ void TForm1::frek2Click()
     NyFrekStreng->show();
     FrekLuk->show();
     NyFrekFelt->show();
-    NyFrekFelt->setText(text(NumberToText(
-        Round(10 * static_cast<long double>(BaseFrequency) * 1000 / Length2) / 10.0L, m_decimalSeparator)));
+    NyFrekFelt->setText(text(FrequencyNumberText(BaseFrequency, Length2, m_decimalSeparator)));
     for (QWidget* w : {static_cast<QWidget*>(Partialtoner), static_cast<QWidget*>(Edit1),
                        static_cast<QWidget*>(ScrollBar1), static_cast<QWidget*>(Label1)})
         w->hide();
@@ -94,8 +93,7 @@ void TForm1::FrekLukClick()
     const Entry entry = FrequencyEntry(NyFrekFelt->text().toStdString(), BaseFrequency, m_decimalSeparator);
     if (entry.outcome == Entry::OutOfRange) {
         showMessage(QStringLiteral("Frekvensen falder udenfor det område som Redazirad kan spille."));
-        NyFrekFelt->setText(text(NumberToText(
-            Round(10 * static_cast<long double>(BaseFrequency) * 1000 / SavedLength2) / 10.0L, m_decimalSeparator)));
+        NyFrekFelt->setText(text(FrequencyNumberText(BaseFrequency, SavedLength2, m_decimalSeparator)));
         NyFrekFelt->setFocus();
         return;
     }
