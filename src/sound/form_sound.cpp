@@ -63,7 +63,7 @@ void TForm1::disabledClick()
         w->setEnabled(false);
 }
 
-void TForm1::EnabledClick()
+void TForm1::enableArrowButtons()
 {
     if (Length2 > 2) {
         BitBtn1->setEnabled(true);
@@ -73,6 +73,11 @@ void TForm1::EnabledClick()
         BitBtn2->setEnabled(true);
         BitBtn4->setEnabled(true);
     }
+}
+
+void TForm1::EnabledClick()
+{
+    enableArrowButtons();
     for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, PartialtonerGem, Visstreng, Visfrek,
                                                       Partialtoner, ScBredde, ScrollBar1})
         w->setEnabled(true);
@@ -122,14 +127,7 @@ void TForm1::Timer2Timer()
     }
     if (SequenceStep == 3 && !beforeStart())
         EnabledClick();
-    if (Length2 > 2) {
-        BitBtn1->setEnabled(true);
-        BitBtn3->setEnabled(true);
-    }
-    if (Length2 < 1000) {
-        BitBtn2->setEnabled(true);
-        BitBtn4->setEnabled(true);
-    }
+    enableArrowButtons();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     if (SequenceStep == 2)

@@ -10,19 +10,6 @@ namespace {
 
 const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 
-QStringList enabledNames(TForm1& f)
-{
-    const QWidget* controls[] = {f.BitBtn1,         f.BitBtn2,   f.BitBtn3, f.BitBtn4,      f.Button1,    f.Button2,
-                                 f.PartialtonerGem, f.Visstreng, f.Visfrek, f.Partialtoner, f.ScrollBar1, f.ScBredde};
-    const char* names[] = {"BitBtn1",         "BitBtn2",   "BitBtn3", "BitBtn4",      "Button1",    "Button2",
-                           "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
-    QStringList enabled;
-    for (int i = 0; i < 12; ++i)
-        if (controls[i]->isEnabled())
-            enabled << QString::fromLatin1(names[i]);
-    return enabled;
-}
-
 int greyStrokes(TForm1& f)
 {
     return int(std::count_if(f.strokes().begin(), f.strokes().end(), [](const Stroke& s) { return s.rgb == Grey; }));
@@ -102,7 +89,7 @@ void TestStartup::windowAfterFormCreate()
     QCOMPARE(f->streng2->text(), QStringLiteral("885"));
     QCOMPARE(f->frek2->text(), QStringLiteral("248,6Hz"));
     QCOMPARE(f->Edit1->text(), QStringLiteral("220Hz"));
-    QCOMPARE(enabledNames(f.form()), QStringList());
+    QCOMPARE(f.enabledNames(), QStringList());
     QVERIFY(f->Timer1->isActive());
     QVERIFY(f->Timer2->isActive());
     QVERIFY(!f->Timer6->isActive());
@@ -148,7 +135,7 @@ void TestStartup::beforeStartOnlyBridgeAndListeningAreUsable()
     QFETCH(bool, shown);
     FormFixture f(shown);
     f.finishGreeting();
-    QCOMPARE(enabledNames(f.form()), QStringList({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"}));
+    QCOMPARE(f.enabledNames(), QStringList({"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "Button1", "Button2"}));
     QCOMPARE(f->Length2, 885.0);
     QCOMPARE(f->klods->x(), 101);
 }

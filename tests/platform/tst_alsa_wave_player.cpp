@@ -60,20 +60,6 @@ QByteArray ToQByteArray(const Bytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-QByteArray StderrOf(const std::function<void()>& call) {
-    QTemporaryFile sink;
-    if (!sink.open()) return "cannot capture stderr";
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(sink.handle(), STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    QFile written(sink.fileName());
-    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-}
-
 qint64 MsToPlay(const Bytes& image) {
     QElapsedTimer timer;
     timer.start();
@@ -141,7 +127,7 @@ void TestAlsaWavePlayer::missingDeviceIsQuickAndSilent() {
     AlsaSandbox sandbox(AlsaSandbox::Kind::NoDevice);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     qint64 ms = -1;
-    const QByteArray printed = StderrOf([&] { ms = MsToPlay(Image(Samples(2000))); });
+    const QByteArray printed = tonavik::test::StderrOf([&] { ms = MsToPlay(Image(Samples(2000))); });
     QCOMPARE(printed, QByteArray());
     QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }

@@ -36,19 +36,6 @@ const QStringList AllAt1000 = {"BitBtn1",   "BitBtn3", "Button1",      "Button2"
 const QStringList All = {"BitBtn1",         "BitBtn2",   "BitBtn3", "BitBtn4",      "Button1",    "Button2",
                          "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
 
-QStringList enabledNames(TForm1& f)
-{
-    const QWidget* controls[] = {f.BitBtn1,         f.BitBtn2,   f.BitBtn3, f.BitBtn4,      f.Button1,    f.Button2,
-                                 f.PartialtonerGem, f.Visstreng, f.Visfrek, f.Partialtoner, f.ScrollBar1, f.ScBredde};
-    const char* names[] = {"BitBtn1",         "BitBtn2",   "BitBtn3", "BitBtn4",      "Button1",    "Button2",
-                           "PartialtonerGem", "Visstreng", "Visfrek", "Partialtoner", "ScrollBar1", "ScBredde"};
-    QStringList enabled;
-    for (int i = 0; i < 12; ++i)
-        if (controls[i]->isEnabled())
-            enabled << QString::fromLatin1(names[i]);
-    return enabled;
-}
-
 void start(TForm1& f, Sequence sequence)
 {
     sequence == ListenTogether ? f.Button1Click() : f.Button2Click();
@@ -142,10 +129,10 @@ void TestSequences::enabledAfterEachTick()
         f->Visfrek->setChecked(true);
 
     start(f.form(), sequence);
-    QList<QStringList> seen{enabledNames(f.form())};
+    QList<QStringList> seen{f.enabledNames()};
     while (timerOf(f.form(), sequence)->isActive() && seen.size() < 100) {
         tick(f.form(), sequence);
-        seen << enabledNames(f.form());
+        seen << f.enabledNames();
     }
     QCOMPARE(seen, expected);
     QCOMPARE(f->SequenceStep, sequence == ListenTogether ? 5 : 13);
@@ -174,7 +161,7 @@ void TestSequences::arrowsAfterSequenceFollowLength()
     setLength(f.form(), length);
     start(f.form(), sequence);
     run(f, sequence);
-    QCOMPARE(enabledNames(f.form()).filter(QStringLiteral("BitBtn")), expected);
+    QCOMPARE(f.enabledNames().filter(QStringLiteral("BitBtn")), expected);
 }
 
 void TestSequences::soundsOfEachStep_data()
@@ -250,13 +237,13 @@ void TestSequences::listenTogetherInSpectrumViewPlaysAtOnce()
     f.player().images.clear();
     const auto strokes = f->strokes().size();
     QStringList enabledDuringSound;
-    f.player().onPlay = [&] { enabledDuringSound = enabledNames(f.form()); };
+    f.player().onPlay = [&] { enabledDuringSound = f.enabledNames(); };
 
     f->Button1Click();
     QCOMPARE(f.player().images.size(), std::size_t(1));
     QVERIFY(f.player().images[0] == WaveImagePlain(3000, 100, 220, 249, Standard));
     QCOMPARE(enabledDuringSound, None);
-    QCOMPARE(enabledNames(f.form()), All);
+    QCOMPARE(f.enabledNames(), All);
     QVERIFY(!f->Timer2->isActive() && !f->Timer6->isActive());
     QCOMPARE(f->strokes().size(), strokes);
 }
@@ -316,7 +303,7 @@ void TestSequences::refusalShownOncePerSound()
     QCOMPARE(f->SequenceStep, sequence == ListenTogether ? 5 : 13);
     // Only the upper string alone is low enough to play.
     QCOMPARE(f.player().images.size(), std::size_t(sequence == ListenTogether ? 0 : 1));
-    QCOMPARE(enabledNames(f.form()), All);
+    QCOMPARE(f.enabledNames(), All);
 }
 
 void TestSequences::startingOneSequenceStopsTheOther_data()
@@ -345,7 +332,7 @@ void TestSequences::startingOneSequenceStopsTheOther()
     QCOMPARE(run(f, second), second == ListenTogether ? 5 : 13);
     QCOMPARE(f->SequenceStep, second == ListenTogether ? 5 : 13);
     QVERIFY(!f->Timer2->isActive() && !f->Timer6->isActive());
-    QCOMPARE(enabledNames(f.form()), All);
+    QCOMPARE(f.enabledNames(), All);
 }
 
 void TestSequences::pictureIsOnScreenWhileItSounds_data()

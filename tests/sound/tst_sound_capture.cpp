@@ -47,22 +47,6 @@ struct Window {
     QStringList messages;
 };
 
-QByteArray stderrOf(const std::function<void()>& call)
-{
-    QTemporaryFile sink;
-    if (!sink.open())
-        return "cannot capture stderr";
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(sink.handle(), STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    QFile written(sink.fileName());
-    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestSoundCapture : public QObject {
@@ -111,7 +95,7 @@ void TestSoundCapture::withoutADeviceEverythingRunsAtOnceAndSilently()
     qint64 ms = -1;
     int step = -1;
     QStringList messages;
-    const QByteArray printed = stderrOf([&] {
+    const QByteArray printed = tonavik::test::StderrOf([&] {
         QElapsedTimer elapsed;
         elapsed.start();
         Window w(std::make_shared<AlsaWavePlayer>());

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 #include <csignal>
 #include <cstring>
@@ -178,6 +181,22 @@ void AlsaSandbox::stopServer() {
         server_.kill();
         server_.waitForFinished(3000);
     }
+}
+
+QByteArray StderrOf(const std::function<void()>& call)
+{
+    QTemporaryFile sink;
+    if (!sink.open())
+        return "cannot capture stderr";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(sink.handle(), STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QFile written(sink.fileName());
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 } // namespace tonavik::test

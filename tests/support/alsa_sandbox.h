@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -57,5 +58,8 @@ private:
     QProcess server_;
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
 };
+
+// What `call` printed on standard error, ALSA's own messages included.
+QByteArray StderrOf(const std::function<void()>& call);
 
 } // namespace tonavik::test

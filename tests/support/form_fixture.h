@@ -43,6 +43,8 @@ public:
     int runSequence(QTimer* timer, void (TForm1::*tick)(), int limit = 100);
     // A left click on a control through Qt's event system.
     static void click(QWidget* widget);
+    // Which of the controls that a listening sequence switches are enabled, by name.
+    QStringList enabledNames();
 
 private:
     std::shared_ptr<RecordingPlayer> m_player;
