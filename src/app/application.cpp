@@ -7,6 +7,7 @@
 
 #include "app/TForm1.h"
 #include "platform/alsa_wave_player.h"
+#include "platform/controls.h"
 
 void PrepareScaling()
 {
@@ -27,7 +28,7 @@ void PrepareApplication()
     // The sizes a window frame and a task bar use; menus take the installed theme icons.
     QIcon icon;
     for (int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/tonavik-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(LoadPicture(QStringLiteral(":/icons/tonavik-%1.png").arg(size)));
     QApplication::setWindowIcon(icon);
 }
 

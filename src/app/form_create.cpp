@@ -105,7 +105,7 @@ void TForm1::createControls()
     Label1 = new QLabel(QStringLiteral("Skift grundfrekvensen for de to strenge"), this);
     place(Label1, 496, 40, 192, 13);
     Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/image1.bmp")));
+    Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/image1.bmp")));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Image1, 584, 328, 161, 169);
     string1 = shape(Shape::Rectangle, Qt::black, 104, 128, 300, 2);

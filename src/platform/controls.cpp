@@ -2,6 +2,8 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -107,9 +109,16 @@ void ColumnHeader::paintEvent(QPaintEvent* event)
     }
 }
 
+QPixmap LoadPicture(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 BitmapButton::BitmapButton(const QString& picture, QWidget* parent) : QPushButton(parent)
 {
-    const QPixmap pixmap(picture);
+    const QPixmap pixmap = LoadPicture(picture);
     setIcon(QIcon(pixmap));
     setIconSize(pixmap.size());
 }

@@ -3,7 +3,12 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
+
+// A picture read in the format its name ends in. Asking Qt to guess would load and probe every
+// image plugin installed, which costs start-up time and memory for pictures we know.
+QPixmap LoadPicture(const QString& path);
 
 // A rectangle or circle with a 1-pixel black outline and a fill.
 class Shape : public QWidget {
