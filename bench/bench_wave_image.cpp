@@ -20,6 +20,21 @@ void BM_WaveImage(benchmark::State& state) {
 }
 BENCHMARK(BM_WaveImage)->Unit(benchmark::kMillisecond);
 
+// Each narrower path on its own, as older classroom processors would run it.
+void BM_WaveImageUsing(benchmark::State& state) {
+    const auto set = static_cast<tonavik::VectorSet>(state.range(0));
+    if (set > tonavik::WidestVectorSet()) {
+        state.SkipWithError("this processor lacks these instructions");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tonavik::WaveImageUsing(set, 3000, 100, 220, 249, StandardTimbre));
+}
+BENCHMARK(BM_WaveImageUsing)
+    ->Arg(static_cast<int>(tonavik::VectorSet::Sse2))
+    ->Arg(static_cast<int>(tonavik::VectorSet::Avx2))
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -15,18 +15,6 @@
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
-#include <sleef.h>
-
-// sleef.h declares its wide functions only to code built for their instruction sets; these are
-// called only after the processor has been asked.
-#pragma GCC push_options
-#pragma GCC target("avx2")
-extern "C" __m256d Sleef_sind4_u35avx2(__m256d);
-#pragma GCC pop_options
-#pragma GCC push_options
-#pragma GCC target("avx512f")
-extern "C" __m512d Sleef_sind8_u35avx512f(__m512d);
-#pragma GCC pop_options
 #endif
 
 namespace tonavik {
@@ -110,13 +98,61 @@ std::uint8_t PlainSample(std::int32_t n, std::uint8_t volume, double freqA, doub
 
 #if defined(__x86_64__)
 
-// The vector sine may miss std::sin by a few ulps, which moves v by some 1e-14. Only a v that
-// close to an integer can take another byte, so the vector path flags every v within a margin
-// far wider than that and those samples are redone by the plain formula: the bytes then equal
-// the reference by construction, not by luck. Sample 0 (exactly 0) and a few others per image
-// get flagged.
-//
-// SLEEF's 3.5-ulp sine rather than its 1-ulp one: twice as fast, and the margin dwarfs both.
+// The vector sine below misses std::sin by some 1e-16, which moves v by far less than 1e-12.
+// Only a v that close to an integer can take another byte, so the vector path flags every v
+// within a margin far wider than that and those samples are redone by the plain formula: the
+// bytes then equal the reference by construction, not by luck. Sample 0 (exactly 0) and a few
+// others per image get flagged.
+
+// pi/2 in three parts. The first two have 32 significant bits, so q times either is exact for
+// |q| < 2^21, and x - q * HalfPiHigh is exact because the two lie within a factor of two.
+constexpr double HalfPiHigh = 0x1.921fb544p+0;
+constexpr double HalfPiMiddle = 0x1.0b4611a6p-34;
+constexpr double HalfPiLow = 0x1.3198a2e037073p-69;
+// Arguments stay below this, so that q = x * 2 / pi stays below 2^21.
+constexpr double SineReach = 3e6;
+
+// Always inlined into code built for the wide vectors, so no wide vector ever crosses a call.
+// (GCC reports at the end of the file, where templates are instantiated, so this stays on.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Taylor coefficients: on |r| <= pi/4 the first term left out is below 5e-17.
+template <typename D>
+[[gnu::always_inline]] inline D SineNearZero(const D& r, const D& r2) {
+    D p = D{} - 1.0 / 1307674368000.0;
+    for (const double c : {1.0 / 6227020800.0, -1.0 / 39916800.0, 1.0 / 362880.0, -1.0 / 5040.0,
+                           1.0 / 120.0, -1.0 / 6.0})
+        p = c + r2 * p;
+    return r + r * r2 * p;
+}
+
+template <typename D>
+[[gnu::always_inline]] inline D CosineNearZero(const D& r2) {
+    D p = D{} + 1.0 / 20922789888000.0;
+    for (const double c : {-1.0 / 87178291200.0, 1.0 / 479001600.0, -1.0 / 3628800.0, 1.0 / 40320.0,
+                           -1.0 / 720.0, 1.0 / 24.0, -1.0 / 2.0, 1.0})
+        p = c + r2 * p;
+    return p;
+}
+
+// sin of every lane, |x| < SineReach, written once for the SSE2, AVX2 and AVX-512 vectors:
+// D is the vector of doubles and I the vector of 64-bit integers of the same width.
+template <typename D, typename I>
+[[gnu::always_inline]] inline D Sine(const D& x) {
+    // Adding 1.5 x 2^52 rounds to an integer and leaves q mod 4 in the lowest bits.
+    constexpr double shift = 6755399441055744.0;
+    const D shifted = x * 0x1.45f306dc9c883p-1 + shift;
+    const D q = shifted - shift;
+    const D r = ((x - q * HalfPiHigh) - q * HalfPiMiddle) - q * HalfPiLow;
+    const D r2 = r * r;
+    const I quadrant = reinterpret_cast<I>(shifted);
+    const I odd = -(quadrant & 1);             // cos r in quadrants 1 and 3
+    const I negative = (quadrant & 2) << 62;   // negated in quadrants 2 and 3
+    const I sine = reinterpret_cast<I>(SineNearZero(r, r2));
+    const I cosine = reinterpret_cast<I>(CosineNearZero(r2));
+    return reinterpret_cast<D>(((cosine & odd) | (sine & ~odd)) ^ negative);
+}
+
 struct Terms {
     double amp[16];
     double freq[16];
@@ -142,11 +178,11 @@ Terms NonZeroTerms(std::int32_t sampleCount, std::uint8_t volume, double freqA, 
         }
     }
     terms.margin = 1e-9 * std::max(1.0, reach * volume / 10.0);
-    // The vector sine holds its error bound for arguments of this size; far beyond the playable
-    // range nothing is vouched for, and the plain formula takes over.
+    // Beyond the sine's reach (sounds far longer or higher than the program makes) the plain
+    // formula takes over.
     const double widest =
         16.0 * sampleCount * std::numbers::pi * std::max(std::fabs(freqA), std::fabs(freqB));
-    terms.vectorSafe = widest / SampleRate < 1e9;
+    terms.vectorSafe = widest / SampleRate < SineReach;
     return terms;
 }
 
@@ -186,7 +222,7 @@ struct Avx2Block {
         }
         __m256d s = _mm256_setzero_pd();
         for (int t = 0; t < terms.count; ++t)
-            s = _mm256_add_pd(s, _mm256_mul_pd(_mm256_set1_pd(terms.amp[t]), Sleef_sind4_u35avx2(x[t])));
+            s = _mm256_add_pd(s, _mm256_mul_pd(_mm256_set1_pd(terms.amp[t]), Sine<__m256d, __m256i>(x[t])));
         const __m256d v = _mm256_div_pd(_mm256_mul_pd(s, _mm256_set1_pd(volume)), _mm256_set1_pd(10.0));
 
         const __m256d noSign = _mm256_set1_pd(-0.0);
@@ -223,7 +259,7 @@ struct Avx512Block {
         }
         __m512d s = _mm512_setzero_pd();
         for (int t = 0; t < terms.count; ++t)
-            s = _mm512_add_pd(s, _mm512_mul_pd(_mm512_set1_pd(terms.amp[t]), Sleef_sind8_u35avx512f(x[t])));
+            s = _mm512_add_pd(s, _mm512_mul_pd(_mm512_set1_pd(terms.amp[t]), Sine<__m512d, __m512i>(x[t])));
         const __m512d v = _mm512_div_pd(_mm512_mul_pd(s, _mm512_set1_pd(volume)), _mm512_set1_pd(10.0));
 
         const __m512d off =
@@ -249,7 +285,7 @@ struct Sse2Block {
         for (int t = 0; t < terms.count; ++t) {
             const __m128d whole = _mm_mul_pd(index, _mm_set1_pd(terms.twiceK[t]));
             const __m128d x = _mm_div_pd(_mm_mul_pd(_mm_mul_pd(whole, pi), _mm_set1_pd(terms.freq[t])), rate);
-            s = _mm_add_pd(s, _mm_mul_pd(_mm_set1_pd(terms.amp[t]), Sleef_sind2_u35(x)));
+            s = _mm_add_pd(s, _mm_mul_pd(_mm_set1_pd(terms.amp[t]), Sine<__m128d, __m128i>(x)));
         }
         const __m128d v = _mm_div_pd(_mm_mul_pd(s, _mm_set1_pd(volume)), _mm_set1_pd(10.0));
 
@@ -268,22 +304,22 @@ struct Sse2Block {
     }
 };
 
-void Samples(std::uint8_t* out, std::int32_t sampleCount, std::uint8_t volume, double freqA, double freqB,
-             const PartialAmps& amp) {
-    static const bool avx512 = __builtin_cpu_supports("avx512f");
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx512)
-        FastSamples<Avx512Block>(out, sampleCount, volume, freqA, freqB, amp);
-    else if (avx2)
-        FastSamples<Avx2Block>(out, sampleCount, volume, freqA, freqB, amp);
-    else
-        FastSamples<Sse2Block>(out, sampleCount, volume, freqA, freqB, amp);
+void Samples(VectorSet set, std::uint8_t* out, std::int32_t sampleCount, std::uint8_t volume, double freqA,
+             double freqB, const PartialAmps& amp) {
+    switch (set) {
+    case VectorSet::Avx512: return FastSamples<Avx512Block>(out, sampleCount, volume, freqA, freqB, amp);
+    case VectorSet::Avx2: return FastSamples<Avx2Block>(out, sampleCount, volume, freqA, freqB, amp);
+    case VectorSet::Sse2: return FastSamples<Sse2Block>(out, sampleCount, volume, freqA, freqB, amp);
+    case VectorSet::None: break;
+    }
+    for (std::int32_t n = 0; n < sampleCount; ++n)
+        out[n] = PlainSample(n, volume, freqA, freqB, amp);
 }
 
 #else
 
-void Samples(std::uint8_t* out, std::int32_t sampleCount, std::uint8_t volume, double freqA, double freqB,
-             const PartialAmps& amp) {
+void Samples(VectorSet, std::uint8_t* out, std::int32_t sampleCount, std::uint8_t volume, double freqA,
+             double freqB, const PartialAmps& amp) {
     for (std::int32_t n = 0; n < sampleCount; ++n)
         out[n] = PlainSample(n, volume, freqA, freqB, amp);
 }
@@ -309,12 +345,29 @@ std::string ToneRefusalMessage(double freqA, double freqB) {
            WholeHertz(freqA) + "Hz or " + WholeHertz(freqB) + "Hz";
 }
 
+VectorSet WidestVectorSet() {
+#if defined(__x86_64__)
+    static const VectorSet widest = __builtin_cpu_supports("avx512f") ? VectorSet::Avx512
+                                    : __builtin_cpu_supports("avx2")  ? VectorSet::Avx2
+                                                                      : VectorSet::Sse2;
+    return widest;
+#else
+    return VectorSet::None;
+#endif
+}
+
 std::vector<std::uint8_t> WaveImage(std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB,
                                     const PartialAmps& amp) {
+    return WaveImageUsing(WidestVectorSet(), durationMs, volume, freqA, freqB, amp);
+}
+
+std::vector<std::uint8_t> WaveImageUsing(VectorSet set, std::int32_t durationMs, std::uint8_t volume,
+                                         double freqA, double freqB, const PartialAmps& amp) {
     const std::int32_t sampleCount = SampleCount(durationMs);
     std::vector<std::uint8_t> image = Header(sampleCount);
     image.resize(WaveHeaderSize + sampleCount);
-    Samples(image.data() + WaveHeaderSize, sampleCount, volume, freqA, freqB, amp);
+    Samples(std::min(set, WidestVectorSet()), image.data() + WaveHeaderSize, sampleCount, volume, freqA, freqB,
+            amp);
     return image;
 }
 

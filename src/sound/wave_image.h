@@ -23,6 +23,14 @@ std::string ToneRefusalMessage(double freqA, double freqB);
 std::vector<std::uint8_t> WaveImage(std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB,
                                     const PartialAmps& amp);
 
+// The vector instructions WaveImage may use, narrowest first. It takes the widest the processor
+// has; WaveImageUsing takes the one asked for (at most the widest), so every path can be
+// checked on one machine.
+enum class VectorSet { None, Sse2, Avx2, Avx512 };
+VectorSet WidestVectorSet();
+std::vector<std::uint8_t> WaveImageUsing(VectorSet set, std::int32_t durationMs, std::uint8_t volume,
+                                         double freqA, double freqB, const PartialAmps& amp);
+
 // The same image by the plain formula, one sin per term: the reference for WaveImage.
 std::vector<std::uint8_t> WaveImagePlain(std::int32_t durationMs, std::uint8_t volume, double freqA,
                                          double freqB, const PartialAmps& amp);

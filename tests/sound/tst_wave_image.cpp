@@ -178,9 +178,18 @@ void TestWaveImage::fastEqualsPlain() {
     QFETCH(double, freqB);
     QFETCH(PartialAmps, amp);
 
-    const auto fast = WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp);
+    // Every vector path this processor can run, not only the one WaveImage picks here.
     const auto plain = WaveImagePlain(durationMs, std::uint8_t(volume), freqA, freqB, amp);
-    QCOMPARE(FirstDifference(fast, plain), qsizetype(-1));
+    QCOMPARE(FirstDifference(WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp), plain),
+             qsizetype(-1));
+    for (const VectorSet set : {VectorSet::Sse2, VectorSet::Avx2, VectorSet::Avx512}) {
+        if (set > WidestVectorSet()) break;
+        const auto fast = WaveImageUsing(set, durationMs, std::uint8_t(volume), freqA, freqB, amp);
+        QVERIFY2(FirstDifference(fast, plain) == -1,
+                 qPrintable(QStringLiteral("vector set %1 parts at byte %2")
+                                .arg(int(set))
+                                .arg(FirstDifference(fast, plain))));
+    }
 }
 
 void TestWaveImage::header_data() {
