@@ -7,7 +7,7 @@ BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
 
 # What the program needs to build and run.
 RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libasound2-dev libjpeg-dev
-              libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils)
+              libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils)
 # What the tests need besides: a display, a sound server that paces in real time, input and screenshots.
 TEST_PACKAGES=(xvfb xauth pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
                appstream desktop-file-utils dpkg-dev file)
