@@ -28,19 +28,23 @@ measure() { # program -> "milliseconds peak_kB"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
-: > "$WORK/bare"
-: > "$WORK/tonavik"
-measure "$BUILD/bench/bare_window" >/dev/null # warm the caches once
-measure "$BUILD/bench/bare_tonavik" >/dev/null
+# The empty window is the yardstick; the same window with Tonavik's kinds of control, text and
+# the sound device shows what of the difference no program with those could avoid.
+PROGRAMS=(bare_window bare_sound_window bare_tonavik)
+for program in "${PROGRAMS[@]}"; do
+    : > "$WORK/$program"
+    measure "$BUILD/bench/$program" >/dev/null # warm the caches once
+done
 for _ in $(seq "$RUNS"); do
-    measure "$BUILD/bench/bare_window" >> "$WORK/bare"
-    measure "$BUILD/bench/bare_tonavik" >> "$WORK/tonavik"
+    for program in "${PROGRAMS[@]}"; do measure "$BUILD/bench/$program" >> "$WORK/$program"; done
 done
-for name in bare tonavik; do
-    cut -d' ' -f1 "$WORK/$name" | median > "$WORK/$name.ms"
-    cut -d' ' -f2 "$WORK/$name" | median > "$WORK/$name.kb"
-    printf '%-8s start-up %5s ms   peak memory %6s kB\n' "$name" "$(cat "$WORK/$name.ms")" "$(cat "$WORK/$name.kb")"
+for program in "${PROGRAMS[@]}"; do
+    cut -d' ' -f1 "$WORK/$program" | median > "$WORK/$program.ms"
+    cut -d' ' -f2 "$WORK/$program" | median > "$WORK/$program.kb"
 done
-awk -v t1="$(cat "$WORK/bare.ms")" -v t2="$(cat "$WORK/tonavik.ms")" \
-    -v m1="$(cat "$WORK/bare.kb")" -v m2="$(cat "$WORK/tonavik.kb")" \
-    'BEGIN {printf "ratio    start-up %.2f         peak memory %.2f   (medians of %d runs)\n", t2/t1, m2/m1, '"$RUNS"'}'
+for program in "${PROGRAMS[@]}"; do
+    awk -v name="$program" -v t1="$(cat "$WORK/bare_window.ms")" -v t2="$(cat "$WORK/$program.ms")" \
+        -v m1="$(cat "$WORK/bare_window.kb")" -v m2="$(cat "$WORK/$program.kb")" \
+        'BEGIN {printf "%-18s start-up %6.1f ms (%.2f)   peak memory %6d kB (%.2f)\n", name, t2, t2/t1, m2, m2/m1}'
+done
+echo "medians of $RUNS runs; in brackets the ratio to the empty window"
