@@ -35,7 +35,8 @@ int main(int argc, char* argv[])
     // After the first paint, as the greeting; well before the probe reads the peak.
     QTimer::singleShot(200, [] {
         snd_pcm_t* pcm = nullptr;
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) == 0) snd_pcm_close(pcm);
+        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) == 0)
+            snd_pcm_close(pcm);
     });
     return app.exec();
 }

@@ -18,14 +18,17 @@
 // Qt paints a widget window and flushes it while it handles the window's first expose event, so
 // the probe handles that event itself and reads the clock as soon as it returns.
 class StartupProbe : public QObject {
-public:
-    explicit StartupProbe(QWidget* window) : m_window(window) { QCoreApplication::instance()->installEventFilter(this); }
+  public:
+    explicit StartupProbe(QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Expose || watched != m_window->windowHandle()
-            || !m_window->windowHandle()->isExposed())
+        if (event->type() != QEvent::Expose || watched != m_window->windowHandle() ||
+            !m_window->windowHandle()->isExposed())
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
         const bool handled = static_cast<QObject*>(watched)->event(event);
@@ -43,6 +46,6 @@ protected:
         return handled;
     }
 
-private:
+  private:
     QWidget* m_window;
 };
