@@ -8,6 +8,7 @@
 #include "app/TForm1.h"
 #include "platform/alsa_wave_player.h"
 #include "platform/controls.h"
+#include "platform/font_configuration.h"
 
 void PrepareScaling()
 {
@@ -37,4 +38,18 @@ std::unique_ptr<TForm1> CreateMainWindow()
     const QString point = QLocale::system().decimalPoint();
     const char separator = point.size() == 1 && point.at(0).toLatin1() ? point.at(0).toLatin1() : '.';
     return std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), separator);
+}
+
+int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
+{
+    PrepareScaling();
+    std::jthread fonts = ReadFontConfigurationAhead();
+    QApplication app(argc, argv);
+    fonts.join();
+    PrepareApplication();
+    const auto Form1 = CreateMainWindow();
+    if (beforeShow)
+        beforeShow(*Form1);
+    Form1->show();
+    return app.exec();
 }
