@@ -122,6 +122,8 @@ public:
     // Bridge
     void PlaceBridge();
     void ShowString2Readouts();
+    // One step of an arrow: the new length, the bridge where it belongs and both readouts.
+    void moveBridgeTo(double length);
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn1Click();

@@ -15,6 +15,13 @@ void TForm1::ShowString2Readouts()
     frek2->setText(QString::fromStdString(FrequencyText(BaseFrequency, Length2, m_decimalSeparator)));
 }
 
+void TForm1::moveBridgeTo(double length)
+{
+    Length2 = length;
+    PlaceBridge();
+    ShowString2Readouts();
+}
+
 void TForm1::BitBtn3Click()
 {
     // The bound is tested before the move: the click that reaches 30 leaves the right pair usable.
@@ -23,9 +30,7 @@ void TForm1::BitBtn3Click()
         BitBtn3->setEnabled(false);
     }
     if (Length2 > ShortestLength) {
-        Length2 = LengthAfterStepRight(Length2);
-        PlaceBridge();
-        ShowString2Readouts();
+        moveBridgeTo(LengthAfterStepRight(Length2));
         BitBtn2->setEnabled(true);
         BitBtn4->setEnabled(true);
     }
@@ -35,9 +40,7 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn4Click()
 {
     if (Length2 < LongestLength) {
-        Length2 = LengthAfterStepLeft(Length2);
-        PlaceBridge();
-        ShowString2Readouts();
+        moveBridgeTo(LengthAfterStepLeft(Length2));
     }
     if (Length2 == LongestLength) {
         BitBtn2->setEnabled(false);
@@ -71,9 +74,7 @@ void TForm1::BitBtn2MouseUp()
 void TForm1::Timer3Timer()
 {
     if (Length2 > ShortestLength) {
-        Length2 = LengthAfterStepRight(Length2);
-        PlaceBridge();
-        ShowString2Readouts();
+        moveBridgeTo(LengthAfterStepRight(Length2));
         BitBtn2->setEnabled(true);
         BitBtn4->setEnabled(true);
         opdatersojlerClick();
@@ -88,9 +89,7 @@ void TForm1::Timer3Timer()
 void TForm1::Timer4Timer()
 {
     if (Length2 < LongestLength) {
-        Length2 = LengthAfterStepLeft(Length2);
-        PlaceBridge();
-        ShowString2Readouts();
+        moveBridgeTo(LengthAfterStepLeft(Length2));
         opdatersojlerClick();
     }
     if (Length2 == LongestLength) {
