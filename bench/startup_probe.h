@@ -18,13 +18,13 @@
 // Qt paints a widget window and flushes it while it handles the window's first expose event, so
 // the probe handles that event itself and reads the clock as soon as it returns.
 class StartupProbe : public QObject {
-  public:
+public:
     explicit StartupProbe(QWidget* window) : m_window(window)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Expose || watched != m_window->windowHandle() ||
@@ -46,6 +46,6 @@ class StartupProbe : public QObject {
         return handled;
     }
 
-  private:
+private:
     QWidget* m_window;
 };

@@ -93,7 +93,7 @@ public:
     QScrollBar* ScBredde;
     CaptionPanel* PLzoom;
     Shape *Akse1, *akse2;
-    Shape* sojle[2][8];    // sojle11 .. sojle28
+    Shape* sojle[2][8];       // sojle11 .. sojle28
     CaptionPanel* PLff[2][8]; // PLff11 .. PLff28
     // Value entry
     CaptionPanel* NyFrekStreng;
@@ -185,7 +185,7 @@ private:
     void describeForAssistiveTechnology(); // accessible names, tab order, keyboard
     void draw(const tonavik::Stroke& stroke);
     void showPictureBeforeSound();
-    void enableArrowButtons(); // as far as the string's length allows
+    void enableArrowButtons();                                     // as far as the string's length allows
     void setPartialPositions(const std::array<int, 8>& positions); // presets
     bool sequenceStepWaitsForWindow() const;
 

@@ -17,7 +17,7 @@ bool clickable(const QWidget* w)
 
 // A panel that shows a reading: screen readers hear what it shows together with its value.
 class ReadingAccessible : public QAccessibleWidget {
-  public:
+public:
     explicit ReadingAccessible(CaptionPanel* panel) : QAccessibleWidget(panel) {}
 
     QAccessible::Role role() const override
@@ -53,7 +53,7 @@ class ReadingAccessible : public QAccessibleWidget {
             QAccessibleWidget::doAction(name);
     }
 
-  private:
+private:
     CaptionPanel* panel() const { return static_cast<CaptionPanel*>(widget()); }
 };
 
@@ -81,7 +81,7 @@ void describeReading(CaptionPanel* panel, const QString& name, const QString& de
 // Keyboard use as the mouse allows it: Tab stops only at controls the pupil can see and reach,
 // Enter clicks a button as Space does, and a control lying under a cover never acts.
 class KeyboardAccess : public QObject {
-  public:
+public:
     explicit KeyboardAccess(QWidget* form) : QObject(form), m_form(form) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -117,7 +117,7 @@ class KeyboardAccess : public QObject {
         return top && (top == w || w->isAncestorOf(top));
     }
 
-  private:
+private:
     // A group of radio buttons is one stop, at the chosen button; the arrow keys choose within it.
     bool tabStop(const QWidget* w) const
     {

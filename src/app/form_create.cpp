@@ -72,8 +72,7 @@ void TForm1::createControls()
         place(s, x, y, w, h);
         return s;
     };
-    auto panel = [&](const QString& caption, CaptionPanel::Bevel bevel, QWidget* parent, int x, int y, int w,
-                     int h) {
+    auto panel = [&](const QString& caption, CaptionPanel::Bevel bevel, QWidget* parent, int x, int y, int w, int h) {
         auto* p = new CaptionPanel(caption, bevel, parent);
         place(p, x, y, w, h);
         return p;
@@ -205,8 +204,8 @@ void TForm1::createControls()
     for (int k = 0; k < 8; ++k) {
         SBpar[k] = scrollBar(Qt::Vertical, partialtonerPanel, 0, 100, sbDesign[k]);
         place(SBpar[k], sbLeft[k], 40, 14, 72);
-        PLpar[k] = panel(QString::fromLatin1(plDesign[k]), CaptionPanel::Flat, partialtonerPanel, plLeft[k], 120,
-                         41, 20);
+        PLpar[k] =
+            panel(QString::fromLatin1(plDesign[k]), CaptionPanel::Flat, partialtonerPanel, plLeft[k], 120, 41, 20);
     }
     BTDefault = button(QStringLiteral("Default"), partialtonerPanel, 8, 48, 57, 17);
     Klarinet = button(QStringLiteral("Klarinet"), partialtonerPanel, 8, 72, 57, 17);
@@ -432,7 +431,8 @@ void TForm1::ClearStringArea()
 {
     const Rect area{16, 64, 609, 281};
     std::erase_if(m_strokes, [&](const Stroke& stroke) {
-        return std::all_of(stroke.points.begin(), stroke.points.end(), [&](const Point& p) { return area.contains(p); });
+        return std::all_of(stroke.points.begin(), stroke.points.end(),
+                           [&](const Point& p) { return area.contains(p); });
     });
     // A larger window lets a stroke reach out of the area; only its part inside is wiped.
     for (Stroke& stroke : m_strokes)
@@ -469,7 +469,8 @@ void TForm1::mousePressEvent(QMouseEvent* event)
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_formPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_formPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_formPressed = false;
     if (click)
         FormClick();

@@ -18,8 +18,8 @@ void TForm1::STARTClick()
     Length2 = 1000;
     PlaceBridge();
     streng2->setText(QString::fromStdString(LengthText(Length2, m_decimalSeparator)));
-    frek2->setText(QString::fromStdString(
-        NumberToText(LowerToneFrequency(BaseFrequency, Length2), m_decimalSeparator) + "Hz"));
+    frek2->setText(
+        QString::fromStdString(NumberToText(LowerToneFrequency(BaseFrequency, Length2), m_decimalSeparator) + "Hz"));
     StopStrengClick();
     Button2->show();
     streng2->setToolTip(QStringLiteral("Klik her for at ændre længden!"));
@@ -27,8 +27,7 @@ void TForm1::STARTClick()
 }
 
 namespace {
-template <typename F>
-void forEachSpectrumControl(TForm1& form, F f)
+template <typename F> void forEachSpectrumControl(TForm1& form, F f)
 {
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 8; ++k)

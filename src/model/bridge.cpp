@@ -33,8 +33,7 @@ std::string HzText(long double frequency, char decimalSeparator)
 
 std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator)
 {
-    return NumberToText(Round(10 * static_cast<long double>(baseFrequency) * 1000 / length) / 10.0L,
-                        decimalSeparator);
+    return NumberToText(Round(10 * static_cast<long double>(baseFrequency) * 1000 / length) / 10.0L, decimalSeparator);
 }
 
 std::string FrequencyText(double baseFrequency, double length, char decimalSeparator)

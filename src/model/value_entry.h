@@ -10,8 +10,8 @@ namespace tonavik {
 struct Entry {
     enum Outcome { Accepted, OutOfRange, NotANumber };
     Outcome outcome = NotANumber;
-    double length = 0;        // tenths of a millimetre, when accepted
-    long double typed = 0;    // the number as typed
+    double length = 0;     // tenths of a millimetre, when accepted
+    long double typed = 0; // the number as typed
 };
 
 Entry LengthEntry(std::string_view text, char decimalSeparator);

@@ -42,24 +42,30 @@ struct Chunk {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t ReadLe(const Bytes& bytes, std::size_t at, int width) {
+std::uint32_t ReadLe(const Bytes& bytes, std::size_t at, int width)
+{
     std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | bytes[at + i];
     return value;
 }
 
-bool HasTag(const Bytes& bytes, std::size_t at, const char* tag) {
+bool HasTag(const Bytes& bytes, std::size_t at, const char* tag)
+{
     return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
-std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data) {
+std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data)
+{
     const auto tag = ReadLe(image, fmt.body, 2);
     const auto channels = ReadLe(image, fmt.body + 2, 2);
     const auto rate = ReadLe(image, fmt.body + 4, 4);
     const auto blockAlign = ReadLe(image, fmt.body + 12, 2);
     const auto bits = ReadLe(image, fmt.body + 14, 2);
-    if (tag != 1 || channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return {};
-    if ((bits != 8 && bits != 16) || blockAlign != channels * bits / 8) return {};
+    if (tag != 1 || channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
+        return {};
+    if ((bits != 8 && bits != 16) || blockAlign != channels * bits / 8)
+        return {};
 
     Clip clip;
     clip.format = bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
@@ -71,49 +77,64 @@ std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data) {
     return clip;
 }
 
-std::optional<Clip> ParseWave(const Bytes& image) {
-    if (image.size() < 12 || !HasTag(image, 0, "RIFF") || !HasTag(image, 8, "WAVE")) return {};
+std::optional<Clip> ParseWave(const Bytes& image)
+{
+    if (image.size() < 12 || !HasTag(image, 0, "RIFF") || !HasTag(image, 8, "WAVE"))
+        return {};
     std::optional<Chunk> fmt;
     std::optional<Chunk> data;
     for (std::size_t at = 12; at + 8 <= image.size() && !(fmt && data);) {
         const Chunk chunk{at + 8, ReadLe(image, at + 4, 4)};
-        if (chunk.size > image.size() - chunk.body) return {};
-        if (HasTag(image, at, "fmt ")) fmt = chunk;
-        else if (HasTag(image, at, "data")) data = chunk;
+        if (chunk.size > image.size() - chunk.body)
+            return {};
+        if (HasTag(image, at, "fmt "))
+            fmt = chunk;
+        else if (HasTag(image, at, "data"))
+            data = chunk;
         at = chunk.body + chunk.size + (chunk.size & 1);
     }
-    if (!fmt || !data || fmt->size < 16) return {};
+    if (!fmt || !data || fmt->size < 16)
+        return {};
     return MakeClip(image, *fmt, *data);
 }
 
-int MsUntil(Clock::time_point deadline) {
+int MsUntil(Clock::time_point deadline)
+{
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return static_cast<int>(std::clamp<long long>(left, 0, PollMs));
 }
 
-bool Configure(snd_pcm_t* pcm, const Clip& clip) {
+bool Configure(snd_pcm_t* pcm, const Clip& clip)
+{
     return snd_pcm_set_params(pcm, clip.format, SND_PCM_ACCESS_RW_INTERLEAVED, clip.channels, clip.rate, 1,
                               LatencyUs) == 0;
 }
 
-bool WriteAll(snd_pcm_t* pcm, const Clip& clip, Clock::time_point deadline) {
+bool WriteAll(snd_pcm_t* pcm, const Clip& clip, Clock::time_point deadline)
+{
     std::size_t done = 0;
     while (done < clip.frameCount()) {
-        if (Clock::now() >= deadline) return false;
-        const auto written =
-            snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);
-        if (written > 0) done += static_cast<std::size_t>(written);
-        else if (written == 0 || written == -EAGAIN) snd_pcm_wait(pcm, MsUntil(deadline));
-        else if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
+        if (Clock::now() >= deadline)
+            return false;
+        const auto written = snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);
+        if (written > 0)
+            done += static_cast<std::size_t>(written);
+        else if (written == 0 || written == -EAGAIN)
+            snd_pcm_wait(pcm, MsUntil(deadline));
+        else if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0)
+            return false;
     }
     return true;
 }
 
 // A non-blocking drain either finishes inside the call (sound servers) or leaves the stream
 // draining for us to watch (hardware).
-void Drain(snd_pcm_t* pcm, Clock::time_point deadline) {
-    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED) snd_pcm_start(pcm); // shorter than the start threshold
-    if (snd_pcm_drain(pcm) != -EAGAIN) return;
+void Drain(snd_pcm_t* pcm, Clock::time_point deadline)
+{
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED)
+        snd_pcm_start(pcm); // shorter than the start threshold
+    if (snd_pcm_drain(pcm) != -EAGAIN)
+        return;
     while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(MsUntil(deadline), 10)));
 }
@@ -124,10 +145,12 @@ class Playback {
 public:
     Playback(Clip clip, Clock::time_point deadline) : clip_(std::move(clip)), deadline_(deadline) {}
 
-    void run() {
+    void run()
+    {
         snd_pcm_t* pcm = nullptr;
         if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
-            if (Configure(pcm, clip_) && WriteAll(pcm, clip_, deadline_)) Drain(pcm, deadline_);
+            if (Configure(pcm, clip_) && WriteAll(pcm, clip_, deadline_))
+                Drain(pcm, deadline_);
             snd_pcm_close(pcm); // drops whatever a late stream still holds
         }
         std::lock_guard lock(mutex_);
@@ -135,7 +158,8 @@ public:
         doneChanged_.notify_all();
     }
 
-    bool waitUntilDone() {
+    bool waitUntilDone()
+    {
         std::unique_lock lock(mutex_);
         return doneChanged_.wait_until(lock, deadline_, [this] { return done_; });
     }
@@ -152,17 +176,24 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
-AlsaWavePlayer::AlsaWavePlayer() { snd_lib_error_set_handler(IgnoreAlsaError); }
+AlsaWavePlayer::AlsaWavePlayer()
+{
+    snd_lib_error_set_handler(IgnoreAlsaError);
+}
 
-void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image) {
+void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
+{
     auto clip = ParseWave(image);
-    if (!clip || clip->frameCount() == 0) return;
+    if (!clip || clip->frameCount() == 0)
+        return;
     const auto deadline = Clock::now() + clip->length() + Margin;
     auto playback = std::make_shared<Playback>(std::move(*clip), deadline);
     try {
         std::thread worker([playback] { playback->run(); });
-        if (playback->waitUntilDone()) worker.join();
-        else worker.detach();
+        if (playback->waitUntilDone())
+            worker.join();
+        else
+            worker.detach();
     } catch (const std::system_error&) {
     }
 }

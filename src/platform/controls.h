@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 // A picture read in the format its name ends in. Asking Qt to guess would load and probe every

@@ -41,8 +41,7 @@ bool decode(const unsigned char* data, unsigned long size, QImage* out)
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_GRAYSCALE;
     jpeg_start_decompress(&info);
-    *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                  QImage::Format_Grayscale8);
+    *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_Grayscale8);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -57,9 +56,8 @@ bool decode(const unsigned char* data, unsigned long size, QImage* out)
 QImage DecodeJpeg(const QByteArray& bytes)
 {
     QImage image;
-    if (bytes.isEmpty() ||
-        !decode(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()),
-                &image))
+    if (bytes.isEmpty() || !decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                   static_cast<unsigned long>(bytes.size()), &image))
         return {};
     return image;
 }

@@ -57,9 +57,9 @@ bool TForm1::sequenceStepWaitsForWindow() const
 
 void TForm1::disabledClick()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, Button1, Button2,
-                                                      PartialtonerGem, Visstreng, Visfrek, Partialtoner,
-                                                      ScrollBar1, ScBredde})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, Button1, Button2, PartialtonerGem,
+                                         Visstreng, Visfrek, Partialtoner, ScrollBar1, ScBredde})
         w->setEnabled(false);
 }
 

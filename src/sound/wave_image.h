@@ -28,11 +28,11 @@ std::vector<std::uint8_t> WaveImage(std::int32_t durationMs, std::uint8_t volume
 // checked on one machine.
 enum class VectorSet { None, Sse2, Avx2, Avx512 };
 VectorSet WidestVectorSet();
-std::vector<std::uint8_t> WaveImageUsing(VectorSet set, std::int32_t durationMs, std::uint8_t volume,
-                                         double freqA, double freqB, const PartialAmps& amp);
+std::vector<std::uint8_t> WaveImageUsing(VectorSet set, std::int32_t durationMs, std::uint8_t volume, double freqA,
+                                         double freqB, const PartialAmps& amp);
 
 // The same image by the plain formula, one sin per term: the reference for WaveImage.
-std::vector<std::uint8_t> WaveImagePlain(std::int32_t durationMs, std::uint8_t volume, double freqA,
-                                         double freqB, const PartialAmps& amp);
+std::vector<std::uint8_t> WaveImagePlain(std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB,
+                                         const PartialAmps& amp);
 
 } // namespace tonavik

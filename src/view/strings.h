@@ -30,7 +30,6 @@ int LowerBridgeX(double length2, int stringLeftX, int stringRightX);
 
 // Lower-string curve k from bridgeX to stringRightX. The middle line is 2 H / 4; the first point
 // may use its own middle line (the fixed 275.5 of the picture of both strings).
-std::vector<Point> LowerCurve(int k, int bridgeX, int stringRightX, long double S, int H,
-                              long double firstMiddle);
+std::vector<Point> LowerCurve(int k, int bridgeX, int stringRightX, long double S, int H, long double firstMiddle);
 
 } // namespace tonavik

@@ -135,7 +135,7 @@ struct ControlRow {
 
 class TestLayout : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void controlsAtStartUp_data();
     void controlsAtStartUp();
     void controlsAfterGreeting_data();

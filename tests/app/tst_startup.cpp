@@ -20,7 +20,7 @@ int greyStrokes(TForm1& f)
 class TestStartup : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     // Nothing may tick before the values are read, so the window stays unshown.
     void initTestCase() { m_unshown = std::make_unique<FormFixture>(false); }
     void cleanupTestCase() { m_unshown.reset(); }
@@ -33,7 +33,7 @@ class TestStartup : public QObject {
     void beforeStartOnlyBridgeAndListeningAreUsable();
     void greetingUnderTheEventLoop();
 
-  private:
+private:
     std::unique_ptr<FormFixture> m_unshown;
 };
 

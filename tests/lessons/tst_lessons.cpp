@@ -54,7 +54,7 @@ QStringList lines(Memo* memo)
 class TestLessons : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void startBeginsTheLesson();
     void exercisesOpenAndClose_data();
     void exercisesOpenAndClose();
@@ -257,7 +257,6 @@ void TestLessons::exerciseLinesStayOneLine()
     QVERIFY2(height <= memo->viewport()->height(), qPrintable(QString::number(height)));
 }
 
-
 // Buttons that hide themselves hand the focus on to the button that brings them back, never to a
 // text box whose cursor would take the pupil's keys.
 void TestLessons::focusNeverFallsIntoAText()
@@ -269,9 +268,8 @@ void TestLessons::focusNeverFallsIntoAText()
     const struct {
         QWidget* clicked;
         QWidget* focusAfter;
-    } path[] = {{f->START, f->Button1},          {f->Partialtoner, f->SBpar[0]},
-                {f->PartialtonerGem, f->Partialtoner}, {f->Opg1, f->LukOpg1},
-                {f->LukOpg1, f->Opg1},            {f->Opg2, f->LukOpg2},
+    } path[] = {{f->START, f->Button1}, {f->Partialtoner, f->SBpar[0]}, {f->PartialtonerGem, f->Partialtoner},
+                {f->Opg1, f->LukOpg1},  {f->LukOpg1, f->Opg1},          {f->Opg2, f->LukOpg2},
                 {f->LukOpg2, f->Opg2}};
     for (const auto& step : path) {
         if (step.clicked == f->PartialtonerGem) { // usable once the pupil has listened

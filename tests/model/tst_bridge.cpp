@@ -83,12 +83,18 @@ void TestBridge::readouts_data()
     QTest::addColumn<double>("length");
     QTest::addColumn<QString>("lengthText");
     QTest::addColumn<QString>("frequencyText");
-    QTest::addRow("1000") << 1000.0 << "1000" << "220Hz";
-    QTest::addRow("999") << 999.0 << "999" << "220,2Hz";
-    QTest::addRow("885") << 885.0 << "885" << "248,6Hz";
-    QTest::addRow("128 half to even") << 128.0 << "128" << "1718,8Hz";
-    QTest::addRow("30") << 30.0 << "30" << "7333,3Hz";
-    QTest::addRow("tenths kept") << 783.3 << "783,3" << "280,9Hz";
+    QTest::addRow("1000") << 1000.0 << "1000"
+                          << "220Hz";
+    QTest::addRow("999") << 999.0 << "999"
+                         << "220,2Hz";
+    QTest::addRow("885") << 885.0 << "885"
+                         << "248,6Hz";
+    QTest::addRow("128 half to even") << 128.0 << "128"
+                                      << "1718,8Hz";
+    QTest::addRow("30") << 30.0 << "30"
+                        << "7333,3Hz";
+    QTest::addRow("tenths kept") << 783.3 << "783,3"
+                                 << "280,9Hz";
 }
 
 void TestBridge::readouts()

@@ -51,7 +51,7 @@ QByteArray commaLocale(const QTemporaryDir& dir)
 class TestNumbers : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void round_data();
     void round();
     void tryRound_data();

@@ -76,7 +76,7 @@ bool panelClosed(FormFixture& f)
 class TestValueEntry : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void baseFrequencyScrollBar_data();
     void baseFrequencyScrollBar();
     void frequencyPrompt_data();

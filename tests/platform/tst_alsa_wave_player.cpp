@@ -18,26 +18,35 @@ Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
-void PutLe(Bytes& out, std::size_t value, int width) {
-    for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+void PutLe(Bytes& out, std::size_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void PutTag(Bytes& out, const char* tag) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+void PutTag(Bytes& out, const char* tag)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // fmtSize 18 is the program's own 46-byte header; 16 is the common 44-byte one.
-Bytes Image(const Bytes& samples, std::size_t fmtSize = 18) {
+Bytes Image(const Bytes& samples, std::size_t fmtSize = 18)
+{
     Bytes out;
     PutTag(out, "RIFF");
     PutLe(out, 20 + fmtSize + samples.size(), 4);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
     PutLe(out, fmtSize, 4);
-    for (std::size_t field : {1, 1}) PutLe(out, field, 2); // PCM, mono
-    for (std::size_t field : {22050, 22050}) PutLe(out, field, 4);
-    for (std::size_t field : {1, 8}) PutLe(out, field, 2);
-    if (fmtSize == 18) PutLe(out, 0, 2);
+    for (std::size_t field : {1, 1})
+        PutLe(out, field, 2); // PCM, mono
+    for (std::size_t field : {22050, 22050})
+        PutLe(out, field, 4);
+    for (std::size_t field : {1, 8})
+        PutLe(out, field, 2);
+    if (fmtSize == 18)
+        PutLe(out, 0, 2);
     PutTag(out, "data");
     PutLe(out, samples.size(), 4);
     out.insert(out.end(), samples.begin(), samples.end());
@@ -45,22 +54,27 @@ Bytes Image(const Bytes& samples, std::size_t fmtSize = 18) {
 }
 
 // Every byte value, out of order, so a format conversion or a dropped byte shows.
-Bytes Samples(int ms) {
+Bytes Samples(int ms)
+{
     Bytes samples(static_cast<std::size_t>(ms) * 22050 / 1000);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 151 + i / 256);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::uint8_t>(i * 151 + i / 256);
     return samples;
 }
 
-Bytes With(Bytes image, std::size_t at, const Bytes& bytes) {
+Bytes With(Bytes image, std::size_t at, const Bytes& bytes)
+{
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
     return image;
 }
 
-QByteArray ToQByteArray(const Bytes& bytes) {
+QByteArray ToQByteArray(const Bytes& bytes)
+{
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-qint64 MsToPlay(const Bytes& image) {
+qint64 MsToPlay(const Bytes& image)
+{
     QElapsedTimer timer;
     timer.start();
     AlsaWavePlayer().play(image);
@@ -82,7 +96,8 @@ private slots:
     void givesUpOnFrozenServer();
 };
 
-void TestAlsaWavePlayer::deliversSamplesUntouched_data() {
+void TestAlsaWavePlayer::deliversSamplesUntouched_data()
+{
     QTest::addColumn<Bytes>("samples");
     QTest::addColumn<Bytes>("image");
     const Bytes shortSound = Samples(100);
@@ -92,7 +107,8 @@ void TestAlsaWavePlayer::deliversSamplesUntouched_data() {
     QTest::newRow("44-byte header") << shortSound << Image(shortSound, 16);
 }
 
-void TestAlsaWavePlayer::deliversSamplesUntouched() {
+void TestAlsaWavePlayer::deliversSamplesUntouched()
+{
     QFETCH(Bytes, samples);
     QFETCH(Bytes, image);
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
@@ -101,7 +117,8 @@ void TestAlsaWavePlayer::deliversSamplesUntouched() {
     QCOMPARE(sandbox.captured(), ToQByteArray(samples));
 }
 
-void TestAlsaWavePlayer::ignoresMalformedImages_data() {
+void TestAlsaWavePlayer::ignoresMalformedImages_data()
+{
     QTest::addColumn<Bytes>("image");
     const Bytes good = Image(Samples(2000));
     QTest::newRow("empty") << Bytes();
@@ -115,7 +132,8 @@ void TestAlsaWavePlayer::ignoresMalformedImages_data() {
     QTest::newRow("data beyond the end") << With(good, 42, {0xFF, 0xFF, 0xFF, 0x7F});
 }
 
-void TestAlsaWavePlayer::ignoresMalformedImages() {
+void TestAlsaWavePlayer::ignoresMalformedImages()
+{
     QFETCH(Bytes, image);
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
@@ -123,7 +141,8 @@ void TestAlsaWavePlayer::ignoresMalformedImages() {
     QVERIFY(sandbox.captured().isEmpty());
 }
 
-void TestAlsaWavePlayer::missingDeviceIsQuickAndSilent() {
+void TestAlsaWavePlayer::missingDeviceIsQuickAndSilent()
+{
     AlsaSandbox sandbox(AlsaSandbox::Kind::NoDevice);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     qint64 ms = -1;
@@ -132,16 +151,20 @@ void TestAlsaWavePlayer::missingDeviceIsQuickAndSilent() {
     QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }
 
-void TestAlsaWavePlayer::returnsOnceSoundIsHeard() {
+void TestAlsaWavePlayer::returnsOnceSoundIsHeard()
+{
     AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
-    if (!sandbox.isReady()) QSKIP(qPrintable(sandbox.errorString()));
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
     const qint64 ms = MsToPlay(Image(Samples(3000)));
     QVERIFY2(ms >= 3000 && ms < 4500, qPrintable(QString::number(ms)));
 }
 
-void TestAlsaWavePlayer::givesUpOnFrozenServer() {
+void TestAlsaWavePlayer::givesUpOnFrozenServer()
+{
     AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
-    if (!sandbox.isReady()) QSKIP(qPrintable(sandbox.errorString()));
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
     sandbox.freeze();
     const qint64 ms = MsToPlay(Image(Samples(1000)));
     QVERIFY2(ms < 4500, qPrintable(QString::number(ms)));

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "support/named_controls.h"
 #include "support/form_fixture.h"
+#include "support/named_controls.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void collectInterfaces(QAccessibleInterface* iface, QList<QAccessibleInterface*>
 
 class TestAccessibility : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void everyControlIsNamedInDanish();
     void namesAndRoles_data();
     void namesAndRoles();

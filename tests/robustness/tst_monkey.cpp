@@ -6,8 +6,8 @@
 #include <random>
 
 #include "model/bridge.h"
-#include "support/named_controls.h"
 #include "support/form_fixture.h"
+#include "support/named_controls.h"
 #include "timbre/partials.h"
 
 using namespace tonavik;
@@ -85,7 +85,7 @@ void quietClicks(QtMsgType type, const QMessageLogContext& context, const QStrin
 const QString RunOnBridge = QStringLiteral("the bridge goes on moving after the mouse button was released");
 
 class Monkey {
-  public:
+public:
     Monkey(FormFixture& f, quint32 seed) : m_f(f), m_form(f.form()), m_random(seed)
     {
         m_form.showMessage = [this](const QString& text) { messageShown(text); };
@@ -140,7 +140,7 @@ class Monkey {
     int messages() const { return m_messages; }
     int runOnBridges() const { return m_runOnBridges; }
 
-  private:
+private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
 
@@ -439,7 +439,7 @@ int actionCount()
 
 class TestMonkey : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(quietClicks); }
     void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void randomPupil_data();

@@ -36,7 +36,7 @@ std::size_t heapInUse()
 
 // Everything written to the process's stderr, by Qt, ALSA or us, while it lives.
 class StderrCapture {
-  public:
+public:
     StderrCapture()
     {
         if (!m_file.open())
@@ -59,7 +59,7 @@ class StderrCapture {
         return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("stderr not captured");
     }
 
-  private:
+private:
     QTemporaryFile m_file;
     int m_saved = -1;
 };
@@ -68,7 +68,7 @@ class StderrCapture {
 
 class TestNoDevice : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -78,7 +78,7 @@ class TestNoDevice : public QObject {
     void sequencesRunThroughSilently();
     void thousandSoundsLeaveNothingBehind();
 
-  private:
+private:
     void startLesson();
 
     std::unique_ptr<AlsaSandbox> m_sandbox;

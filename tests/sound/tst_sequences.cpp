@@ -81,7 +81,7 @@ int greyOnScreen(TForm1& f)
 class TestSequences : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void enabledAfterEachTick_data();
     void enabledAfterEachTick();
     void arrowsAfterSequenceFollowLength_data();

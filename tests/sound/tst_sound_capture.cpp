@@ -52,7 +52,7 @@ struct Window {
 class TestSoundCapture : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void greetingReachesTheDevice();
     void singleStringsReachTheDevice();
     void withoutADeviceEverythingRunsAtOnceAndSilently();

@@ -17,19 +17,23 @@ const PartialAmps Clarinet{1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
 const PartialAmps Flute{1, 1, 0.11, 0.18, 0.15, 0, 0, 0};
 const PartialAmps Mute{0, 0, 0, 0, 0, 0, 0, 0};
 
-std::uint32_t U32At(const std::vector<std::uint8_t>& image, std::size_t at) {
+std::uint32_t U32At(const std::vector<std::uint8_t>& image, std::size_t at)
+{
     return image[at] | image[at + 1] << 8 | image[at + 2] << 16 | std::uint32_t(image[at + 3]) << 24;
 }
 
-std::uint16_t U16At(const std::vector<std::uint8_t>& image, std::size_t at) {
+std::uint16_t U16At(const std::vector<std::uint8_t>& image, std::size_t at)
+{
     return std::uint16_t(image[at] | image[at + 1] << 8);
 }
 
-QByteArray TagAt(const std::vector<std::uint8_t>& image, std::size_t at) {
+QByteArray TagAt(const std::vector<std::uint8_t>& image, std::size_t at)
+{
     return QByteArray(reinterpret_cast<const char*>(image.data() + at), 4);
 }
 
-QList<int> FirstSamples(const std::vector<std::uint8_t>& image, int count) {
+QList<int> FirstSamples(const std::vector<std::uint8_t>& image, int count)
+{
     QList<int> samples;
     for (int i = 0; i < count && WaveHeaderSize + i < image.size(); ++i)
         samples << image[WaveHeaderSize + i];
@@ -37,10 +41,12 @@ QList<int> FirstSamples(const std::vector<std::uint8_t>& image, int count) {
 }
 
 // The index of the first byte where two images part, or -1.
-qsizetype FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+qsizetype FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+{
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)
-        if (a[i] != b[i]) return qsizetype(i);
+        if (a[i] != b[i])
+            return qsizetype(i);
     return a.size() == b.size() ? -1 : qsizetype(common);
 }
 
@@ -49,7 +55,7 @@ qsizetype FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<
 class TestWaveImage : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void matchesReferenceImages_data();
     void matchesReferenceImages();
     void fastEqualsPlain_data();
@@ -64,7 +70,8 @@ class TestWaveImage : public QObject {
     void refusalMessage();
 };
 
-void TestWaveImage::matchesReferenceImages_data() {
+void TestWaveImage::matchesReferenceImages_data()
+{
     QTest::addColumn<int>("durationMs");
     QTest::addColumn<int>("volume");
     QTest::addColumn<double>("freqA");
@@ -122,7 +129,8 @@ void TestWaveImage::matchesReferenceImages_data() {
     // clang-format on
 }
 
-void TestWaveImage::matchesReferenceImages() {
+void TestWaveImage::matchesReferenceImages()
+{
     QFETCH(int, durationMs);
     QFETCH(int, volume);
     QFETCH(double, freqA);
@@ -141,7 +149,8 @@ void TestWaveImage::matchesReferenceImages() {
     }
 }
 
-void TestWaveImage::fastEqualsPlain_data() {
+void TestWaveImage::fastEqualsPlain_data()
+{
     QTest::addColumn<int>("durationMs");
     QTest::addColumn<int>("volume");
     QTest::addColumn<double>("freqA");
@@ -163,15 +172,15 @@ void TestWaveImage::fastEqualsPlain_data() {
             }
 
     // Beyond what the controls allow: the stored byte wraps, and both paths must wrap alike.
-    QTest::newRow("loud enough to wrap")
-        << 1000 << 255 << 220.0 << 331.0 << PartialAmps{1, 1, 1, 1, 1, 1, 1, 1};
-    QTest::newRow("negative amplitudes")
-        << 1000 << 100 << 261.6 << 392.0 << PartialAmps{-1, 0.5, -0.3, 0, 0.2, -0.13, 0.1, -0.9};
+    QTest::newRow("loud enough to wrap") << 1000 << 255 << 220.0 << 331.0 << PartialAmps{1, 1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("negative amplitudes") << 1000 << 100 << 261.6 << 392.0
+                                         << PartialAmps{-1, 0.5, -0.3, 0, 0.2, -0.13, 0.1, -0.9};
     QTest::newRow("seven samples past the last block") << 1022 << 100 << 220.0 << 249.0 << Standard;
     QTest::newRow("zero frequency") << 500 << 100 << 0.0 << 440.0 << Standard;
 }
 
-void TestWaveImage::fastEqualsPlain() {
+void TestWaveImage::fastEqualsPlain()
+{
     QFETCH(int, durationMs);
     QFETCH(int, volume);
     QFETCH(double, freqA);
@@ -180,19 +189,19 @@ void TestWaveImage::fastEqualsPlain() {
 
     // Every vector path this processor can run, not only the one WaveImage picks here.
     const auto plain = WaveImagePlain(durationMs, std::uint8_t(volume), freqA, freqB, amp);
-    QCOMPARE(FirstDifference(WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp), plain),
-             qsizetype(-1));
+    QCOMPARE(FirstDifference(WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp), plain), qsizetype(-1));
     for (const VectorSet set : {VectorSet::Sse2, VectorSet::Avx2, VectorSet::Avx512}) {
-        if (set > WidestVectorSet()) break;
+        if (set > WidestVectorSet())
+            break;
         const auto fast = WaveImageUsing(set, durationMs, std::uint8_t(volume), freqA, freqB, amp);
         QVERIFY2(FirstDifference(fast, plain) == -1,
-                 qPrintable(QStringLiteral("vector set %1 parts at byte %2")
-                                .arg(int(set))
-                                .arg(FirstDifference(fast, plain))));
+                 qPrintable(
+                     QStringLiteral("vector set %1 parts at byte %2").arg(int(set)).arg(FirstDifference(fast, plain))));
     }
 }
 
-void TestWaveImage::header_data() {
+void TestWaveImage::header_data()
+{
     QTest::addColumn<int>("durationMs");
     QTest::addColumn<int>("samples");
 
@@ -204,7 +213,8 @@ void TestWaveImage::header_data() {
     QTest::newRow("nothing") << 0 << 0;
 }
 
-void TestWaveImage::header() {
+void TestWaveImage::header()
+{
     QFETCH(int, durationMs);
     QFETCH(int, samples);
 
@@ -226,13 +236,15 @@ void TestWaveImage::header() {
     QCOMPARE(U32At(image, 42), std::uint32_t(samples));
 }
 
-void TestWaveImage::pureSineStart() {
+void TestWaveImage::pureSineStart()
+{
     // 20 x sin(2 n pi 220 / 22050): sample 1 is 127 + Trunc(1.25).
     const auto image = WaveImage(3000, 100, 220, 220, Sine);
     QCOMPARE(FirstSamples(image, 4), (QList<int>{127, 128, 129, 130}));
 }
 
-void TestWaveImage::silence_data() {
+void TestWaveImage::silence_data()
+{
     QTest::addColumn<int>("volume");
     QTest::addColumn<PartialAmps>("amp");
 
@@ -240,18 +252,19 @@ void TestWaveImage::silence_data() {
     QTest::newRow("no partials") << 100 << Mute;
 }
 
-void TestWaveImage::silence() {
+void TestWaveImage::silence()
+{
     QFETCH(int, volume);
     QFETCH(PartialAmps, amp);
 
     const auto image = WaveImage(500, std::uint8_t(volume), 220, 249, amp);
     QCOMPARE(image.size(), std::size_t(11071));
-    const auto loud =
-        std::find_if(image.begin() + WaveHeaderSize, image.end(), [](auto b) { return b != 127; });
+    const auto loud = std::find_if(image.begin() + WaveHeaderSize, image.end(), [](auto b) { return b != 127; });
     QCOMPARE(loud - image.begin(), qsizetype(image.size()));
 }
 
-void TestWaveImage::playableLimit_data() {
+void TestWaveImage::playableLimit_data()
+{
     QTest::addColumn<double>("freqA");
     QTest::addColumn<double>("freqB");
     QTest::addColumn<bool>("playable");
@@ -263,7 +276,8 @@ void TestWaveImage::playableLimit_data() {
     QTest::newRow("short lower string") << 440.0 << 14667.0 << false;
 }
 
-void TestWaveImage::playableLimit() {
+void TestWaveImage::playableLimit()
+{
     QFETCH(double, freqA);
     QFETCH(double, freqB);
     QFETCH(bool, playable);
@@ -271,7 +285,8 @@ void TestWaveImage::playableLimit() {
     QCOMPARE(TonesPlayable(freqA, freqB), playable);
 }
 
-void TestWaveImage::refusalMessage() {
+void TestWaveImage::refusalMessage()
+{
     QCOMPARE(QString::fromStdString(ToneRefusalMessage(440, 14667)),
              u"Sample rate of 22050 is too Low to play a tone of 440Hz or 14667Hz");
     // Frequencies are rounded, a half to the even neighbour.

@@ -25,28 +25,35 @@ const QString ConfigName = QStringLiteral("asound.conf");
 const QString ScriptName = QStringLiteral("server.pa");
 const QString LogName = QStringLiteral("pulseaudio.log");
 
-bool Accepts(const QString& socketPath) {
+bool Accepts(const QString& socketPath)
+{
     const QByteArray path = QFile::encodeName(socketPath);
     sockaddr_un address{};
-    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return connected;
 }
 
-QByteArray Quoted(const QString& text) { return '"' + QFile::encodeName(text) + '"'; }
+QByteArray Quoted(const QString& text)
+{
+    return '"' + QFile::encodeName(text) + '"';
+}
 
 } // namespace
 
 // ALSA only rereads its configuration when the list of top-level files changes, so each sandbox
 // names its own file in ALSA_CONFIG_PATH rather than relying on a new HOME.
-AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/tonavik-alsa-XXXXXX")) {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER",
-                             "ALSA_CONFIG_PATH"})
+AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/tonavik-alsa-XXXXXX"))
+{
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "ALSA_CONFIG_PATH"})
         remember(name);
     if (!dir_.isValid()) {
         error_ = QStringLiteral("no temporary folder: ") + dir_.errorString();
@@ -63,46 +70,59 @@ AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/t
     qputenv("PULSE_RUNTIME_PATH", home + "/run/pulse");
     qunsetenv("PULSE_SERVER");
     writeFile(QStringLiteral(".config/pulse/client.conf"), "autospawn = no\n");
-    if (kind == Kind::PulseNullSink) startServer();
+    if (kind == Kind::PulseNullSink)
+        startServer();
     writeFile(ConfigName, deviceConfig(kind));
-    const QString alsaConf = qEnvironmentVariable("ALSA_CONFIG_DIR", QStringLiteral("/usr/share/alsa")) +
-                             QStringLiteral("/alsa.conf");
+    const QString alsaConf =
+        qEnvironmentVariable("ALSA_CONFIG_DIR", QStringLiteral("/usr/share/alsa")) + QStringLiteral("/alsa.conf");
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaConf) + ':' + QFile::encodeName(path(ConfigName)));
 }
 
-AlsaSandbox::~AlsaSandbox() {
+AlsaSandbox::~AlsaSandbox()
+{
     stopServer();
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-        if (it->second) qputenv(it->first.constData(), *it->second);
-        else qunsetenv(it->first.constData());
+        if (it->second)
+            qputenv(it->first.constData(), *it->second);
+        else
+            qunsetenv(it->first.constData());
     }
 }
 
-QByteArray AlsaSandbox::captured() const {
+QByteArray AlsaSandbox::captured() const
+{
     QFile file(path(CaptureName));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void AlsaSandbox::freeze() {
-    if (server_.state() == QProcess::Running) ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+void AlsaSandbox::freeze()
+{
+    if (server_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
 }
 
-void AlsaSandbox::thaw() {
-    if (server_.state() == QProcess::Running) ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+void AlsaSandbox::thaw()
+{
+    if (server_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
 }
 
-void AlsaSandbox::remember(const char* name) {
+void AlsaSandbox::remember(const char* name)
+{
     saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
 }
 
-bool AlsaSandbox::writeFile(const QString& name, const QByteArray& text) {
+bool AlsaSandbox::writeFile(const QString& name, const QByteArray& text)
+{
     QFile file(path(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size()) return true;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size())
+        return true;
     error_ = QStringLiteral("cannot write ") + file.fileName();
     return false;
 }
 
-QByteArray AlsaSandbox::deviceConfig(Kind kind) const {
+QByteArray AlsaSandbox::deviceConfig(Kind kind) const
+{
     switch (kind) {
     case Kind::Capture:
         // Straight into the file plugin with no plug layer, so no conversion can touch the bytes;
@@ -116,15 +136,15 @@ QByteArray AlsaSandbox::deviceConfig(Kind kind) const {
         break;
     }
     const QByteArray server = Quoted(QStringLiteral("unix:") + path(SocketName));
-    return "pcm.!default { type pulse; server " + server + " }\nctl.!default { type pulse; server " + server +
-           " }\n";
+    return "pcm.!default { type pulse; server " + server + " }\nctl.!default { type pulse; server " + server + " }\n";
 }
 
 // As root PulseAudio only warns, so an ordinary per-user instance in the sandbox is enough.
 // An idle null sink renders in two-second blocks and would start a new stream up to two seconds
 // late. The loopback keeps both sinks listening at a short latency, and the suspend/resume makes
 // them take that latency up at once instead of after their first block.
-QByteArray AlsaSandbox::serverScript() const {
+QByteArray AlsaSandbox::serverScript() const
+{
     return "load-module module-null-sink sink_name=null\n"
            "load-module module-null-sink sink_name=keepalive\n"
            "load-module module-loopback source=null.monitor sink=keepalive latency_msec=20\n"
@@ -134,13 +154,15 @@ QByteArray AlsaSandbox::serverScript() const {
            QFile::encodeName(path(SocketName)) + "\n";
 }
 
-void AlsaSandbox::startServer() {
+void AlsaSandbox::startServer()
+{
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty()) {
         error_ = QStringLiteral("pulseaudio is not installed");
         return;
     }
-    if (!writeFile(ScriptName, serverScript())) return;
+    if (!writeFile(ScriptName, serverScript()))
+        return;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("DISPLAY"));
@@ -149,32 +171,38 @@ void AlsaSandbox::startServer() {
     server_.setStandardErrorFile(path(LogName));
     // A test killed by its time-out must not leave the server running.
     server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    server_.start(program, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"),
-                            path(ScriptName), QStringLiteral("--exit-idle-time=-1"),
-                            QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
-                            QStringLiteral("--high-priority=no")});
+    server_.start(program,
+                  {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"), path(ScriptName),
+                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                   QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no")});
     if (!waitForServer()) {
         stopServer();
         QFile log(path(LogName));
-        error_ = QStringLiteral("PulseAudio did not start: ") +
-                 (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(400))
-                                                : server_.errorString());
+        error_ =
+            QStringLiteral("PulseAudio did not start: ") +
+            (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(400)) : server_.errorString());
         return;
     }
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(path(SocketName)));
 }
 
-bool AlsaSandbox::waitForServer() {
-    if (!server_.waitForStarted(5000)) return false;
+bool AlsaSandbox::waitForServer()
+{
+    if (!server_.waitForStarted(5000))
+        return false;
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
-        if (Accepts(path(SocketName))) return true;
-        if (server_.waitForFinished(20) || server_.state() != QProcess::Running) return false;
+        if (Accepts(path(SocketName)))
+            return true;
+        if (server_.waitForFinished(20) || server_.state() != QProcess::Running)
+            return false;
     }
     return false;
 }
 
-void AlsaSandbox::stopServer() {
-    if (server_.state() == QProcess::NotRunning) return;
+void AlsaSandbox::stopServer()
+{
+    if (server_.state() == QProcess::NotRunning)
+        return;
     thaw();
     server_.terminate();
     if (!server_.waitForFinished(3000)) {

@@ -45,11 +45,18 @@ int FormFixture::runSequence(QTimer* timer, void (TForm1::*tick)(), int limit)
 QStringList FormFixture::enabledNames()
 {
     TForm1& f = *m_form;
-    const std::pair<const char*, const QWidget*> controls[] = {
-        {"BitBtn1", f.BitBtn1},       {"BitBtn2", f.BitBtn2},     {"BitBtn3", f.BitBtn3},
-        {"BitBtn4", f.BitBtn4},       {"Button1", f.Button1},     {"Button2", f.Button2},
-        {"PartialtonerGem", f.PartialtonerGem}, {"Visstreng", f.Visstreng}, {"Visfrek", f.Visfrek},
-        {"Partialtoner", f.Partialtoner}, {"ScrollBar1", f.ScrollBar1}, {"ScBredde", f.ScBredde}};
+    const std::pair<const char*, const QWidget*> controls[] = {{"BitBtn1", f.BitBtn1},
+                                                               {"BitBtn2", f.BitBtn2},
+                                                               {"BitBtn3", f.BitBtn3},
+                                                               {"BitBtn4", f.BitBtn4},
+                                                               {"Button1", f.Button1},
+                                                               {"Button2", f.Button2},
+                                                               {"PartialtonerGem", f.PartialtonerGem},
+                                                               {"Visstreng", f.Visstreng},
+                                                               {"Visfrek", f.Visfrek},
+                                                               {"Partialtoner", f.Partialtoner},
+                                                               {"ScrollBar1", f.ScrollBar1},
+                                                               {"ScBredde", f.ScBredde}};
     QStringList enabled;
     for (const auto& [name, control] : controls)
         if (control->isEnabled())

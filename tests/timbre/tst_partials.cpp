@@ -70,7 +70,7 @@ bool hasStrokes(const TForm1& form)
 class TestPartials : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void presets_data();
     void presets();
     void presetPressedTwice_data();

@@ -38,7 +38,7 @@ bool isBlack(const QImage& image, int x, int y)
 class TestFrequencyBars : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void layout_data();
     void layout();
     void defaultTimbreBars_data();
