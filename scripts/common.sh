@@ -10,7 +10,7 @@ RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-de
               libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils)
 # What the tests need besides: a display, a sound server that paces in real time, input and screenshots.
 TEST_PACKAGES=(xvfb xauth pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
-               appstream desktop-file-utils dpkg-dev file)
+               appstream desktop-file-utils dpkg-dev file clang-format)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
