@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -61,6 +62,7 @@ private slots:
     void whatAnExerciseLeavesReachable_data();
     void whatAnExerciseLeavesReachable();
     void exercise1Text();
+    void aidsSpanTheirIntervals();
     void exercise2Text();
     void exerciseLinesStayOneLine_data();
     void exerciseLinesStayOneLine();
@@ -209,6 +211,70 @@ void TestLessons::exercise1Text()
         QVERIFY2(text[aidLines[i]].startsWith(aids[i]), qPrintable(text[aidLines[i]]));
     QVERIFY(!text[16].contains(':'));
     QCOMPARE(text[18], "Lille sekst: ?");
+}
+
+// Each memory aid points at two notes of a tune every pupil can sing; from the first to the second
+// must be the interval the aid stands for, or the pupil learns the wrong name for a ratio.
+void TestLessons::aidsSpanTheirIntervals()
+{
+    struct Tune {
+        QStringList syllables;
+        QList<int> notes; // semitones above the first note
+    };
+    const QHash<QString, Tune> tunes{
+        {"Greensleeves", {{"A", "las"}, {0, 3}}},                                   // A C
+        {"When the Saints Go Marching In", {{"Oh", "when"}, {0, 4}}},               // C E
+        {"Auld Lang Syne", {{"Skuld", "gam"}, {0, 5}}},                             // C F
+        {"Here Comes the Bride", {{"Here", "comes"}, {0, 5}}},                      // C F
+        {"Blinke, blinke", {{"blin", "ke", "blin", "ke", "lil"}, {0, 0, 7, 7, 9}}}, // C C G G A
+        {"My Bonnie Lies Over the Ocean", {{"My", "Bon"}, {0, 9}}},                 // G E
+        {"Somewhere Over the Rainbow", {{"Some", "where"}, {0, 12}}},               // C C
+    };
+    const QHash<QString, int> intervals{{"Lille terts", 3}, {"Stor terts", 4}, {"Kvart", 5}, {"Kvint", 7},
+                                        {"Lille sekst", 8}, {"Stor sekst", 9}, {"Oktav", 12}};
+    FormFixture f(false);
+    const QStringList text = lines(f->MemoOpg1);
+    QStringList aids = text.mid(13, 8);
+    aids[2] += aids.takeAt(3); // the fourth's aid goes on over two lines
+
+    const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    const QRegularExpression firstToSecond(QStringLiteral("fra første til andet \"(\\w+)\""));
+    const QRegularExpression firstToOther(QStringLiteral("fra første \"(\\w+)\" til \"(\\w+)\""));
+    for (const QString& aid : aids) {
+        const QString interval = aid.section(QLatin1Char(':'), 0, 0);
+        QVERIFY2(intervals.contains(interval), qPrintable(aid));
+        if (interval == "Lille sekst")
+            continue; // left to the pupil
+        int named = 0;
+        for (auto m = quoted.globalMatch(aid); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            const auto known = std::find_if(tunes.keyBegin(), tunes.keyEnd(),
+                                            [&](const QString& title) { return name.startsWith(title); });
+            if (known == tunes.keyEnd())
+                continue;
+            ++named;
+            const Tune& tune = tunes[*known];
+            auto at = [&](const QString& syllable, qsizetype from = 0) {
+                for (qsizetype i = from; i < tune.syllables.size(); ++i)
+                    if (tune.syllables[i].compare(syllable, Qt::CaseInsensitive) == 0)
+                        return i;
+                return qsizetype(-1);
+            };
+            qsizetype from = 0, to = 1;
+            if (const auto s = firstToSecond.match(aid); s.hasMatch()) {
+                from = at(s.captured(1));
+                to = at(s.captured(1), from + 1);
+            } else if (const auto o = firstToOther.match(aid); o.hasMatch()) {
+                from = at(o.captured(1));
+                to = at(o.captured(2), from + 1);
+            } else {
+                QVERIFY2(aid.contains(QStringLiteral("de to første toner i")), qPrintable(aid));
+            }
+            QVERIFY2(from >= 0 && to > from, qPrintable(aid));
+            QVERIFY2(tune.notes[to] - tune.notes[from] == intervals[interval], qPrintable(aid));
+        }
+        QVERIFY2(named > 0, qPrintable("no known tune: " + aid));
+    }
 }
 
 void TestLessons::exercise2Text()
