@@ -176,7 +176,7 @@ void TForm1::createControls()
     place(ScrollBar1, 496, 64, 193, 9);
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
     flatEdit(Edit1);
-    place(Edit1, 696, 61, 41, 21);
+    place(Edit1, 696, 61, 51, 21); // room for a frequency with tenths, "Hz" and the cursor in this face
     Button2 = button(QStringLiteral("Anslået enkeltvis og så samtidig"), this, 176, 480, 345, 25);
     Button2->setFont(pixelFont(sans, 19));
     Button2->hide();
@@ -258,7 +258,7 @@ void TForm1::createControls()
     flatEdit(NyStrengTekst);
     place(NyStrengTekst, 248, 189, 184, 21); // as wide as its twin, so both captions start alike
     NyFrekFelt = new QLineEdit(QStringLiteral("NyFrekFelt"), NyFrekStreng);
-    place(NyFrekFelt, 472, 136, 41, 21);
+    place(NyFrekFelt, 472, 136, 52, 21); // room for five figures, tenths and the cursor in this face
     NyFrekFelt->hide();
     NyStrengFelt = new QLineEdit(QStringLiteral("NyStrengFelt"), NyFrekStreng);
     place(NyStrengFelt, 408, 136, 41, 21);

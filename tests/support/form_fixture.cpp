@@ -5,10 +5,10 @@
 #include <QStyleFactory>
 #include <QTest>
 
-FormFixture::FormFixture(bool show) : m_player(std::make_shared<RecordingPlayer>())
+FormFixture::FormFixture(bool show, char decimalSeparator) : m_player(std::make_shared<RecordingPlayer>())
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    m_form = std::make_unique<TForm1>(m_player, ',');
+    m_form = std::make_unique<TForm1>(m_player, decimalSeparator);
     m_form->showMessage = [this](const QString& text) { messages << text; };
     if (show) {
         m_form->show();

@@ -23,11 +23,11 @@ public:
     std::function<void()> onPlay; // runs while the "sound" plays, e.g. to grab the window
 };
 
-// A main window on the offscreen platform with a recording player, a Danish decimal comma, and
-// messages recorded instead of shown. Timers are driven by calling their handlers.
+// A main window on the offscreen platform with a recording player, a Danish decimal comma unless
+// told otherwise, and messages recorded instead of shown. Timers are driven by calling their handlers.
 class FormFixture {
 public:
-    explicit FormFixture(bool show = true);
+    explicit FormFixture(bool show = true, char decimalSeparator = ',');
     ~FormFixture();
 
     TForm1& form() { return *m_form; }
