@@ -5,11 +5,13 @@ set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
 
-# What the program needs to build and run.
+# What the program needs to build and run; qt6-wayland for a native window on a Wayland desktop.
 RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libasound2-dev libjpeg-dev
-              libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils)
-# What the tests need besides: a display, a sound server that paces in real time, input and screenshots.
-TEST_PACKAGES=(xvfb xauth pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
+              libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils
+              qt6-wayland)
+# What the tests need besides: displays (X and Wayland), a sound server that paces in real time,
+# input and screenshots.
+TEST_PACKAGES=(xvfb xauth weston pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
                appstream desktop-file-utils dpkg-dev file clang-format)
 
 as_root() {

@@ -8,36 +8,13 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <cstring>
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace tonavik::test {
 namespace {
-
-// A group of its own, so that stopping it stops what it started; and gone with the test if the
-// test itself is killed.
-void OwnProcessGroup(QProcess& process)
-{
-    process.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-}
-
-// The whole group, so that nothing the process started outlives it.
-void StopGroup(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    const auto group = -static_cast<pid_t>(process.processId());
-    ::kill(group, SIGTERM);
-    if (!process.waitForFinished(3000)) {
-        ::kill(group, SIGKILL);
-        process.waitForFinished(3000);
-    }
-    ::kill(group, SIGKILL); // children that ignored the terminate
-}
 
 quint32 HeaderField(const QByteArray& dump, int index)
 {
@@ -55,6 +32,27 @@ int LowestBit(quint32 mask)
 }
 
 } // namespace
+
+void OwnProcessGroup(QProcess& process)
+{
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+void StopGroup(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    const auto group = -static_cast<pid_t>(process.processId());
+    ::kill(group, SIGTERM);
+    if (!process.waitForFinished(3000)) {
+        ::kill(group, SIGKILL);
+        process.waitForFinished(3000);
+    }
+    ::kill(group, SIGKILL); // children that ignored the terminate
+}
 
 XServer::XServer()
 {
@@ -105,6 +103,72 @@ QByteArray XServer::run(const QString& program, const QStringList& arguments, in
     if (ok)
         *ok = finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
     return finished ? client.readAllStandardOutput() : QByteArray();
+}
+
+Weston::Weston() : m_runtime(QDir::tempPath() + QStringLiteral("/tonavik-weston-XXXXXX"))
+{
+    if (!m_runtime.isValid()) {
+        m_error = QStringLiteral("no runtime folder: ") + m_runtime.errorString();
+        return;
+    }
+    QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(m_runtime.filePath(QStringLiteral("weston.log")));
+    OwnProcessGroup(m_process);
+    m_process.start(QStringLiteral("weston"),
+                    {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                     QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                     QStringLiteral("--socket=wayland-0"), QStringLiteral("--idle-time=0"), QStringLiteral("--debug")});
+    if (!m_process.waitForStarted(5000)) {
+        m_error = QStringLiteral("weston did not start: ") + m_process.errorString();
+        return;
+    }
+    // The shell's own client takes a moment after the socket; a screenshot answers only then.
+    const bool answers =
+        WaitUntil([this] { return !screenshot().isNull() || m_process.state() != QProcess::Running; }, 15000, 100);
+    if (!answers || m_process.state() != QProcess::Running) {
+        QFile log(m_runtime.filePath(QStringLiteral("weston.log")));
+        m_error = QStringLiteral("weston gave no screenshot: ") +
+                  (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(400)) : QString());
+    }
+}
+
+Weston::~Weston()
+{
+    StopGroup(m_process);
+}
+
+QProcessEnvironment Weston::clientEnvironment(QProcessEnvironment environment) const
+{
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    return environment;
+}
+
+QImage Weston::screenshot() const
+{
+    QTemporaryDir into;
+    QProcess shooter;
+    shooter.setProcessEnvironment(clientEnvironment(QProcessEnvironment::systemEnvironment()));
+    shooter.setWorkingDirectory(into.path());
+    shooter.setStandardOutputFile(QProcess::nullDevice());
+    shooter.setStandardErrorFile(QProcess::nullDevice());
+    OwnProcessGroup(shooter);
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000)) {
+        StopGroup(shooter);
+        return {};
+    }
+    // It names the file after the time of day.
+    const QStringList files = QDir(into.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return files.isEmpty() ? QImage() : QImage(into.filePath(files.first())).convertToFormat(QImage::Format_RGB32);
 }
 
 RunningProgram::RunningProgram(const XServer& x, const QString& path, QProcessEnvironment environment) : m_x(x)
@@ -198,6 +262,23 @@ qint64 RunningProgram::wakeUps() const
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
     }
     return total;
+}
+
+QPoint FindImage(const QImage& whole, const QImage& part)
+{
+    const QImage a = whole.convertToFormat(QImage::Format_RGB32);
+    const QImage b = part.convertToFormat(QImage::Format_RGB32);
+    const auto rowBytes = static_cast<std::size_t>(b.width()) * 4;
+    for (int y = 0; y + b.height() <= a.height(); ++y)
+        for (int x = 0; x + b.width() <= a.width(); ++x) {
+            int row = 0;
+            while (row < b.height() &&
+                   std::memcmp(a.constScanLine(y + row) + 4 * x, b.constScanLine(row), rowBytes) == 0)
+                ++row;
+            if (row == b.height())
+                return {x, y};
+        }
+    return {-1, -1};
 }
 
 QImage ImageFromXwd(const QByteArray& dump)

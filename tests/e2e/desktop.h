@@ -3,10 +3,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -33,6 +35,30 @@ public:
 private:
     QProcess m_process;
     QString m_display;
+    QString m_error;
+};
+
+// A private headless Weston with its own runtime folder; stopped with the object. Started with
+// --debug, the one way to allow weston-screenshooter.
+class Weston {
+public:
+    Weston();
+    ~Weston();
+    Weston(const Weston&) = delete;
+    Weston& operator=(const Weston&) = delete;
+
+    bool isReady() const { return m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+    qint64 pid() const { return m_process.processId(); }
+
+    // The environment of a native Wayland client of this compositor.
+    QProcessEnvironment clientEnvironment(QProcessEnvironment environment) const;
+    // The whole output, or a null image.
+    QImage screenshot() const;
+
+private:
+    QTemporaryDir m_runtime;
+    QProcess m_process;
     QString m_error;
 };
 
@@ -69,6 +95,13 @@ private:
     QProcess m_process;
     quint64 m_window = 0;
 };
+
+// Its own process group, so that StopGroup stops what it started; killed with the test.
+void OwnProcessGroup(QProcess& process);
+void StopGroup(QProcess& process);
+
+// Where `part` lies pixel for pixel inside `whole`, or (-1, -1).
+QPoint FindImage(const QImage& whole, const QImage& part);
 
 // The image in an xwd dump of a TrueColor window, or a null image.
 QImage ImageFromXwd(const QByteArray& dump);

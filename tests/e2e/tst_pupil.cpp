@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on its own X server, played through a private sound server whose every byte
 // is kept, and driven with real mouse and key events as a pupil drives it.
+#include "captured_sound.h"
 #include "desktop.h"
-#include "sound/wave_image.h"
-#include "support/alsa_sandbox.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRect>
 #include <QTest>
 #include <QThread>
@@ -15,35 +12,14 @@
 #include <csignal>
 #include <memory>
 
-using tonavik::test::AlsaSandbox;
+using tonavik::test::CapturedSound;
+using tonavik::test::Difference;
 using tonavik::test::RunningProgram;
+using tonavik::test::Sound;
 using tonavik::test::WaitUntil;
 using tonavik::test::XServer;
 
 namespace {
-
-const tonavik::PartialAmps DefaultTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
-
-// What reaches the sound device for one sound: the image's samples without its header.
-QByteArray Sound(int ms, int volume, double freqA, double freqB)
-{
-    const auto image = tonavik::WaveImagePlain(ms, static_cast<std::uint8_t>(volume), freqA, freqB, DefaultTimbre);
-    return QByteArray(reinterpret_cast<const char*>(image.data()) + tonavik::WaveHeaderSize,
-                      static_cast<qsizetype>(image.size() - tonavik::WaveHeaderSize));
-}
-
-QString Difference(const QByteArray& got, const QByteArray& expected)
-{
-    if (got == expected)
-        return {};
-    qsizetype at = 0;
-    while (at < got.size() && at < expected.size() && got[at] == expected[at])
-        ++at;
-    return QStringLiteral("%1 bytes, expected %2; first difference at byte %3")
-        .arg(got.size())
-        .arg(expected.size())
-        .arg(at);
-}
 
 // Where the pupil clicks, in the window's client area.
 const QPoint StartButton(312, 484);
@@ -150,56 +126,6 @@ bool NoBarAt(const QImage& shot, int left, int top)
 {
     return !IsBlack(shot.pixel(left + 4, top)) && shot.pixel(left + 4, top + 2) != qRgb(255, 255, 255);
 }
-
-// The sound device of the program: ALSA's "default" goes through a temporary ~/.asoundrc into a
-// file and on to a private sound server, which paces it in real time.
-class CapturedSound {
-public:
-    CapturedSound() : m_file(m_box.path(QStringLiteral("sound.raw")))
-    {
-        if (!m_box.isReady())
-            return;
-        // Qt warns about a runtime folder that others may read.
-        QFile::setPermissions(qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile asoundrc(m_box.path(QStringLiteral(".asoundrc")));
-        m_written =
-            asoundrc.open(QIODevice::WriteOnly) &&
-            asoundrc.write("pcm.!default { type file; format \"raw\"; file \"|cat >> '" + QFile::encodeName(m_file) +
-                           "'\"; slave.pcm { type pulse; server \"" + qgetenv("PULSE_SERVER") + "\" } }\n") > 0;
-    }
-
-    bool isReady() const { return m_box.isReady() && m_written; }
-    QString errorString() const
-    {
-        return m_box.isReady() ? QStringLiteral("cannot write ~/.asoundrc") : m_box.errorString();
-    }
-
-    QProcessEnvironment environment() const
-    {
-        auto environment = m_box.environment();
-        // ~/.asoundrc decides. A sound server named in the environment would let ALSA's own pulse
-        // hook take "default" over after every user file.
-        environment.remove(QStringLiteral("ALSA_CONFIG_PATH"));
-        environment.remove(QStringLiteral("PULSE_SERVER"));
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        environment.remove(QStringLiteral("LANGUAGE"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
-        return environment;
-    }
-
-    QByteArray bytes() const
-    {
-        QFile file(m_file);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    qint64 size() const { return QFileInfo(m_file).size(); }
-
-private:
-    AlsaSandbox m_box{AlsaSandbox::Kind::PulseNullSink};
-    QString m_file;
-    bool m_written = false;
-};
 
 } // namespace
 
