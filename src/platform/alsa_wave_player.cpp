@@ -21,14 +21,17 @@ using namespace std::chrono_literals;
 
 // Room for opening the device and for the last buffer to be heard.
 constexpr auto Margin = 2s;
-constexpr unsigned LatencyUs = 250000;
+// Short periods let a sound server run its cycles short while we play, so the first sample is
+// heard and the drain ends sooner; the long buffer still rides out a busy machine.
+constexpr unsigned BufferUs = 250000;
+constexpr unsigned PeriodUs = 20000;
 constexpr int PollMs = 50;
 
+// Always 16-bit little-endian.
 struct Clip {
-    snd_pcm_format_t format = SND_PCM_FORMAT_U8;
     unsigned channels = 1;
     unsigned rate = 0;
-    std::size_t frameBytes = 1;
+    std::size_t frameBytes = 2;
     std::vector<std::uint8_t> frames; // whole frames only
 
     std::size_t frameCount() const { return frames.size() / frameBytes; }
@@ -55,6 +58,16 @@ bool HasTag(const Bytes& bytes, std::size_t at, const char* tag)
     return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
+// Every 8-bit sample v goes to the device as the 16-bit (v - 128) * 256, exactly: a sound
+// server's own 8-bit path may end a stream with a burst near full negative scale.
+Bytes WidenedToS16(const Bytes& u8)
+{
+    Bytes s16(u8.size() * 2, 0);
+    for (std::size_t i = 0; i < u8.size(); ++i)
+        s16[2 * i + 1] = static_cast<std::uint8_t>(u8[i] ^ 0x80);
+    return s16;
+}
+
 std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data)
 {
     const auto tag = ReadLe(image, fmt.body, 2);
@@ -68,12 +81,13 @@ std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data)
         return {};
 
     Clip clip;
-    clip.format = bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
     clip.channels = channels;
     clip.rate = rate;
-    clip.frameBytes = blockAlign;
+    clip.frameBytes = channels * 2;
     const auto begin = image.begin() + static_cast<std::ptrdiff_t>(data.body);
     clip.frames.assign(begin, begin + static_cast<std::ptrdiff_t>(data.size / blockAlign * blockAlign));
+    if (bits == 8)
+        clip.frames = WidenedToS16(clip.frames);
     return clip;
 }
 
@@ -106,8 +120,26 @@ int MsUntil(Clock::time_point deadline)
 
 bool Configure(snd_pcm_t* pcm, const Clip& clip)
 {
-    return snd_pcm_set_params(pcm, clip.format, SND_PCM_ACCESS_RW_INTERLEAVED, clip.channels, clip.rate, 1,
-                              LatencyUs) == 0;
+    snd_pcm_hw_params_t* hw = nullptr;
+    snd_pcm_hw_params_alloca(&hw);
+    unsigned bufferUs = BufferUs;
+    unsigned periodUs = PeriodUs;
+    snd_pcm_uframes_t bufferSize = 0;
+    snd_pcm_uframes_t periodSize = 0;
+    if (snd_pcm_hw_params_any(pcm, hw) < 0 || snd_pcm_hw_params_set_rate_resample(pcm, hw, 1) < 0 ||
+        snd_pcm_hw_params_set_access(pcm, hw, SND_PCM_ACCESS_RW_INTERLEAVED) < 0 ||
+        snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16_LE) < 0 ||
+        snd_pcm_hw_params_set_channels(pcm, hw, clip.channels) < 0 ||
+        snd_pcm_hw_params_set_rate(pcm, hw, clip.rate, 0) < 0 ||
+        snd_pcm_hw_params_set_buffer_time_near(pcm, hw, &bufferUs, nullptr) < 0 ||
+        snd_pcm_hw_params_set_period_time_near(pcm, hw, &periodUs, nullptr) < 0 || snd_pcm_hw_params(pcm, hw) < 0 ||
+        snd_pcm_get_params(pcm, &bufferSize, &periodSize) < 0)
+        return false;
+    snd_pcm_sw_params_t* sw = nullptr;
+    snd_pcm_sw_params_alloca(&sw);
+    return snd_pcm_sw_params_current(pcm, sw) == 0 &&
+           snd_pcm_sw_params_set_start_threshold(pcm, sw, bufferSize / periodSize * periodSize) == 0 &&
+           snd_pcm_sw_params_set_avail_min(pcm, sw, periodSize) == 0 && snd_pcm_sw_params(pcm, sw) == 0;
 }
 
 bool WriteAll(snd_pcm_t* pcm, const Clip& clip, Clock::time_point deadline)

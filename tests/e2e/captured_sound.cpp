@@ -64,12 +64,12 @@ QProcessEnvironment CapturedSound::environment() const
 QByteArray CapturedSound::bytes() const
 {
     QFile file(m_file);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? NarrowedToU8(file.readAll()) : QByteArray();
 }
 
 qint64 CapturedSound::size() const
 {
-    return QFileInfo(m_file).size();
+    return QFileInfo(m_file).size() / 2;
 }
 
 } // namespace tonavik::test

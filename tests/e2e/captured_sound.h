@@ -25,6 +25,7 @@ public:
     bool isReady() const { return m_box.isReady() && m_written; }
     QString errorString() const;
     QProcessEnvironment environment() const;
+    // As 8-bit bytes, the way the sounds were made (NarrowedToU8).
     QByteArray bytes() const;
     qint64 size() const;
 

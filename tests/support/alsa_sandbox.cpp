@@ -92,7 +92,7 @@ AlsaSandbox::~AlsaSandbox()
 QByteArray AlsaSandbox::captured() const
 {
     QFile file(path(CaptureName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? NarrowedToU8(file.readAll()) : QByteArray();
 }
 
 void AlsaSandbox::freeze()
@@ -209,6 +209,19 @@ void AlsaSandbox::stopServer()
         server_.kill();
         server_.waitForFinished(3000);
     }
+}
+
+QByteArray NarrowedToU8(const QByteArray& s16)
+{
+    if (s16.size() % 2)
+        return s16;
+    QByteArray u8(s16.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < u8.size(); ++i) {
+        if (s16[2 * i] != 0)
+            return s16;
+        u8[i] = static_cast<char>(s16[2 * i + 1] ^ 0x80);
+    }
+    return u8;
 }
 
 QByteArray StderrOf(const std::function<void()>& call)

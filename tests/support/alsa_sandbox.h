@@ -33,8 +33,8 @@ public:
     bool isReady() const { return error_.isEmpty(); }
     QString errorString() const { return error_; }
 
-    // Capture: every byte written to ALSA since the sandbox was made, stream after stream; a stream's
-    // bytes are complete once it is closed.
+    // Capture: every sample written to ALSA since the sandbox was made, stream after stream, as the
+    // 8-bit bytes they were widened from (NarrowedToU8); a stream is complete once it is closed.
     QByteArray captured() const;
 
     // PulseNullSink: the server stops answering (SIGSTOP) until thawed.
@@ -58,6 +58,10 @@ private:
     QProcess server_;
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
 };
+
+// The player hands 8-bit images to the device as 16-bit samples; this is the way back. Bytes
+// that are not such samples come back as they are, so that no comparison with 8-bit bytes holds.
+QByteArray NarrowedToU8(const QByteArray& s16);
 
 // What `call` printed on standard error, ALSA's own messages included.
 QByteArray StderrOf(const std::function<void()>& call);
