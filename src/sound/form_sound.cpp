@@ -3,6 +3,7 @@
 
 #include "app/TForm1.h"
 #include "model/bridge.h"
+#include "sound/tone_range.h"
 #include "sound/wave_image.h"
 
 using namespace tonavik;

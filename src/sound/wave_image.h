@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace tonavik {
@@ -12,11 +11,6 @@ using PartialAmps = std::array<double, 8>; // amplitude of partial k at index k 
 
 constexpr std::int32_t SampleRate = 22050;
 constexpr std::size_t WaveHeaderSize = 46;
-
-// Both frequencies at most 0.6 x SampleRate (13230 Hz).
-bool TonesPlayable(double freqA, double freqB);
-// "Sample rate of 22050 is too Low to play a tone of <A>Hz or <B>Hz", frequencies rounded.
-std::string ToneRefusalMessage(double freqA, double freqB);
 
 // The 8-bit mono image of two tones of eight partials each: 46 header bytes, then
 // DurationMs x 22050 / 1000 samples of 127 + Trunc(s x volume / 10).

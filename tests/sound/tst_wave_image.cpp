@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "sound/tone_range.h"
 #include "sound/wave_image.h"
 
 #include <QCryptographicHash>
