@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,8 +21,9 @@
 #include "view/strokes.h"
 
 // The main window. It owns every control for the whole run; the handlers are its methods,
-// named after the control and the event. Controls are public so that each subsystem's
-// handlers, kept in that subsystem's folder, can reach them.
+// named after the control and the event. Controls and handlers are public because the tests
+// drive the window through them as a pupil would, and the accessibility set-up, free functions
+// beside the window, describes each control.
 class TForm1 : public QWidget, public InstrumentState {
     Q_OBJECT
 public:
@@ -104,6 +106,15 @@ public:
     // Timers
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer6, *TimerPile;
 
+    // What a listening sequence greys out while it plays (`disabled`), the four arrows first.
+    std::array<QWidget*, 12> sequenceControls() const
+    {
+        return {BitBtn1,         BitBtn2,   BitBtn3, BitBtn4,      Button1,    Button2,
+                PartialtonerGem, Visstreng, Visfrek, Partialtoner, ScrollBar1, ScBredde};
+    }
+    // What the value-entry panel hides while it is open.
+    std::array<QWidget*, 4> baseControls() const { return {Partialtoner, ScrollBar1, Edit1, Label1}; }
+
     // Start-up
     void FormCreate();
     void GivPladsClick();
@@ -180,8 +191,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void createControls();
-    void connectEvents();
+    void createControls();                 // with their names and events
     void describeForAssistiveTechnology(); // accessible names, tab order, keyboard
     void draw(const tonavik::Stroke& stroke);
     void showPictureBeforeSound();

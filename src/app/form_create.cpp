@@ -53,7 +53,6 @@ TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidge
     move(140, 121);
     resize(794 - 8, 551 - 27);
     createControls();
-    connectEvents();
     describeForAssistiveTechnology();
     FormCreate();
 }
@@ -62,139 +61,178 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
+    // Each control is named as the handlers call it, so that a failing test can say which it is.
+    auto named = [](auto* control, const QString& name) {
+        control->setObjectName(name);
+        return control;
+    };
     const QString sans = QStringLiteral("Liberation Sans");
     auto place = [](QWidget* w, int x, int y, int width, int height) {
         w->setGeometry(x, y, width, height);
         return w;
     };
-    auto shape = [&](Shape::Kind kind, const QColor& fill, int x, int y, int w, int h) {
-        auto* s = new Shape(kind, fill, this);
+    auto shape = [&](const QString& name, Shape::Kind kind, const QColor& fill, int x, int y, int w, int h) {
+        auto* s = named(new Shape(kind, fill, this), name);
         place(s, x, y, w, h);
         return s;
     };
-    auto panel = [&](const QString& caption, CaptionPanel::Bevel bevel, QWidget* parent, int x, int y, int w, int h) {
-        auto* p = new CaptionPanel(caption, bevel, parent);
+    auto panel = [&](const QString& name, const QString& caption, CaptionPanel::Bevel bevel, QWidget* parent, int x,
+                     int y, int w, int h) {
+        auto* p = named(new CaptionPanel(caption, bevel, parent), name);
         place(p, x, y, w, h);
         return p;
     };
-    auto button = [&](const QString& caption, QWidget* parent, int x, int y, int w, int h) {
-        auto* b = new QPushButton(caption, parent);
+    auto button = [&](const QString& name, const QString& caption, QWidget* parent, int x, int y, int w, int h,
+                      void (TForm1::*click)() = nullptr) {
+        auto* b = named(new QPushButton(caption, parent), name);
+        place(b, x, y, w, h);
+        if (click)
+            connect(b, &QPushButton::clicked, this, click);
+        return b;
+    };
+    auto bitmapButton = [&](const QString& name, const QString& picture, int x, int y, int w, int h) {
+        auto* b = named(new BitmapButton(picture, this), name);
         place(b, x, y, w, h);
         return b;
     };
-    auto scrollBar = [&](Qt::Orientation orientation, QWidget* parent, int min, int max, int position) {
-        auto* s = new QScrollBar(orientation, parent);
+    auto scrollBar = [&](const QString& name, Qt::Orientation orientation, QWidget* parent, int min, int max,
+                         int position) {
+        auto* s = named(new QScrollBar(orientation, parent), name);
         s->setRange(min, max);
         s->setSingleStep(1);
         s->setPageStep(1);
         s->setValue(position);
         return s;
     };
+    // A radio button's click comes only when it becomes checked.
+    auto onChecked = [this](QRadioButton* radio, void (TForm1::*click)()) {
+        connect(radio, &QRadioButton::toggled, this, [this, click](bool checked) {
+            if (checked)
+                (this->*click)();
+        });
+    };
 
     // Shapes, labels and pictures first: they lie below every windowed control.
     const QColor white(Qt::white);
-    sojle[0][0] = shape(Shape::Rectangle, white, 0, 0, 9, 2);
+    sojle[0][0] = shape(QStringLiteral("sojle11"), Shape::Rectangle, white, 0, 0, 9, 2);
     const QColor peg(0x8b, 0x5a, 0x2b);
-    Shape1 = shape(Shape::Circle, peg, 38, 126, 12, 33);
-    Shape2 = shape(Shape::Circle, peg, 586, 122, 12, 33);
-    Shape3 = shape(Shape::Circle, peg, 36, 261, 12, 33);
-    Shape4 = shape(Shape::Circle, peg, 588, 260, 12, 33);
-    klods = shape(Shape::Rectangle, Qt::red, 175, 219, 9, 33);
+    Shape1 = shape(QStringLiteral("Shape1"), Shape::Circle, peg, 38, 126, 12, 33);
+    Shape2 = shape(QStringLiteral("Shape2"), Shape::Circle, peg, 586, 122, 12, 33);
+    Shape3 = shape(QStringLiteral("Shape3"), Shape::Circle, peg, 36, 261, 12, 33);
+    Shape4 = shape(QStringLiteral("Shape4"), Shape::Circle, peg, 588, 260, 12, 33);
+    klods = shape(QStringLiteral("klods"), Shape::Rectangle, Qt::red, 175, 219, 9, 33);
     klods->setToolTip(QStringLiteral("Flyt den røde klods med pilene nedenfor!"));
-    Label1 = new QLabel(QStringLiteral("Skift grundfrekvensen for de to strenge"), this);
+    Label1 =
+        named(new QLabel(QStringLiteral("Skift grundfrekvensen for de to strenge"), this), QStringLiteral("Label1"));
     place(Label1, 496, 40, 192, 13);
-    Image1 = new QLabel(this);
+    Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/image1.bmp")));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Image1, 584, 328, 161, 169);
-    string1 = shape(Shape::Rectangle, Qt::black, 104, 128, 300, 2);
-    string2 = shape(Shape::Rectangle, Qt::black, 128, 168, 65, 2);
+    string1 = shape(QStringLiteral("string1"), Shape::Rectangle, Qt::black, 104, 128, 300, 2);
+    string2 = shape(QStringLiteral("string2"), Shape::Rectangle, Qt::black, 128, 168, 65, 2);
     string1->hide();
     string2->hide();
-    Akse1 = shape(Shape::Rectangle, white, 96, 144, 400, 2);
-    akse2 = shape(Shape::Rectangle, white, 128, 192, 65, 2);
+    Akse1 = shape(QStringLiteral("Akse1"), Shape::Rectangle, white, 96, 144, 400, 2);
+    akse2 = shape(QStringLiteral("akse2"), Shape::Rectangle, white, 128, 192, 65, 2);
     Akse1->hide();
     akse2->hide();
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 8; ++k)
             if (r || k)
-                sojle[r][k] = shape(Shape::Rectangle, white, 0, 0, 9, 2);
+                sojle[r][k] =
+                    shape(QStringLiteral("sojle%1%2").arg(r + 1).arg(k + 1), Shape::Rectangle, white, 0, 0, 9, 2);
     for (auto& row : sojle)
         for (Shape* bar : row)
             bar->hide();
 
     // Windowed controls, bottom to top.
-    MemoOpg2 = new Memo(toLines(Exercise2Lines()), this);
+    MemoOpg2 = named(new Memo(toLines(Exercise2Lines()), this), QStringLiteral("MemoOpg2"));
     place(MemoOpg2, 152, 256, 561, 105);
     MemoOpg2->hide();
-    Panel5 = panel(QStringLiteral("Tonavik"), CaptionPanel::Flat, this, 8, 16, 409, 65);
+    Panel5 = panel(QStringLiteral("Panel5"), QStringLiteral("Tonavik"), CaptionPanel::Flat, this, 8, 16, 409, 65);
     QFont title = pixelFont(QStringLiteral("Blankenburg_UNZ1A"), 64);
     title.setFamilies({QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"), QStringLiteral("serif")});
     Panel5->setFont(title);
-    Opg2 = button(QStringLiteral("Opgave 2"), this, 24, 448, 75, 25);
+    Opg2 = button(QStringLiteral("Opg2"), QStringLiteral("Opgave 2"), this, 24, 448, 75, 25, &TForm1::Opg2Click);
     Opg2->hide();
-    Opg1 = button(QStringLiteral("Opgave 1"), this, 24, 416, 75, 25);
+    Opg1 = button(QStringLiteral("Opg1"), QStringLiteral("Opgave 1"), this, 24, 416, 75, 25, &TForm1::Opg1Click);
     Opg1->hide();
-    Streng1 = panel(QStringLiteral("1000"), CaptionPanel::Raised, this, 616, 144, 57, 33);
-    BitBtn1 = new BitmapButton(QStringLiteral(":/pictures/arrow_right_double.png"), this);
-    place(BitBtn1, 376, 410, 73, 30);
+    Streng1 = panel(QStringLiteral("Streng1"), QStringLiteral("1000"), CaptionPanel::Raised, this, 616, 144, 57, 33);
+    BitBtn1 =
+        bitmapButton(QStringLiteral("BitBtn1"), QStringLiteral(":/pictures/arrow_right_double.png"), 376, 410, 73, 30);
     BitBtn1->setToolTip(QStringLiteral("Flyt klodsen mange pladser til højre!"));
-    BitBtn2 = new BitmapButton(QStringLiteral(":/pictures/arrow_left_double.png"), this);
-    place(BitBtn2, 248, 410, 65, 30);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn1, &BitmapButton::mouseDown, this, &TForm1::BitBtn1MouseDown);
+    connect(BitBtn1, &BitmapButton::mouseUp, this, &TForm1::BitBtn1MouseUp);
+    BitBtn2 =
+        bitmapButton(QStringLiteral("BitBtn2"), QStringLiteral(":/pictures/arrow_left_double.png"), 248, 410, 65, 30);
     BitBtn2->setToolTip(QStringLiteral("Flyt klodsen mange pladser til venstre!"));
     BitBtn2->setEnabled(false);
-    frek1 = panel(QStringLiteral("220Hz"), CaptionPanel::Raised, this, 680, 144, 57, 33);
-    streng2 = panel(QStringLiteral("1000"), CaptionPanel::Raised, this, 616, 212, 57, 33);
-    frek2 = panel(QStringLiteral("frek2"), CaptionPanel::Raised, this, 680, 212, 57, 33);
-    Panel2 = panel(QStringLiteral("Længde"), CaptionPanel::Flat, this, 616, 180, 57, 27);
-    Panel4 = panel(QStringLiteral("Frekv"), CaptionPanel::Flat, this, 679, 180, 57, 27);
-    Button1 = button(QStringLiteral("Lyt til de to strenge slået an samtidig!"), this, 176, 448, 345, 25);
+    connect(BitBtn2, &BitmapButton::mouseDown, this, &TForm1::BitBtn2MouseDown);
+    connect(BitBtn2, &BitmapButton::mouseUp, this, &TForm1::BitBtn2MouseUp);
+    frek1 = panel(QStringLiteral("frek1"), QStringLiteral("220Hz"), CaptionPanel::Raised, this, 680, 144, 57, 33);
+    connect(frek1, &CaptionPanel::clicked, this, &TForm1::frek1Click);
+    streng2 = panel(QStringLiteral("streng2"), QStringLiteral("1000"), CaptionPanel::Raised, this, 616, 212, 57, 33);
+    connect(streng2, &CaptionPanel::clicked, this, &TForm1::streng2Click);
+    frek2 = panel(QStringLiteral("frek2"), QStringLiteral("frek2"), CaptionPanel::Raised, this, 680, 212, 57, 33);
+    connect(frek2, &CaptionPanel::clicked, this, &TForm1::frek2Click);
+    Panel2 = panel(QStringLiteral("Panel2"), QStringLiteral("Længde"), CaptionPanel::Flat, this, 616, 180, 57, 27);
+    Panel4 = panel(QStringLiteral("Panel4"), QStringLiteral("Frekv"), CaptionPanel::Flat, this, 679, 180, 57, 27);
+    Button1 = button(QStringLiteral("Button1"), QStringLiteral("Lyt til de to strenge slået an samtidig!"), this, 176,
+                     448, 345, 25, &TForm1::Button1Click);
     Button1->setFont(pixelFont(sans, 19));
-    BitBtn3 = new BitmapButton(QStringLiteral(":/pictures/arrow_right.png"), this);
-    place(BitBtn3, 456, 410, 67, 30);
+    BitBtn3 = bitmapButton(QStringLiteral("BitBtn3"), QStringLiteral(":/pictures/arrow_right.png"), 456, 410, 67, 30);
     BitBtn3->setToolTip(QStringLiteral("Flyt klodsen en plads til højre!"));
-    BitBtn4 = new BitmapButton(QStringLiteral(":/pictures/arrow_left.png"), this);
-    place(BitBtn4, 176, 410, 65, 30);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    BitBtn4 = bitmapButton(QStringLiteral("BitBtn4"), QStringLiteral(":/pictures/arrow_left.png"), 176, 410, 65, 30);
     BitBtn4->setToolTip(QStringLiteral("Flyt klodsen en plads til venstre!"));
     BitBtn4->setEnabled(false);
-    Panel1 = panel(QString(), CaptionPanel::Flat, this, 296, 200, 57, 25);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    Panel1 = panel(QStringLiteral("Panel1"), QString(), CaptionPanel::Flat, this, 296, 200, 57, 25);
     Panel1->hide();
-    Memo1 = new Memo(toLines(InstructionLines()), this);
+    Memo1 = named(new Memo(toLines(InstructionLines()), this), QStringLiteral("Memo1"));
     Memo1->setFont(pixelFont(sans, 16));
     // 9 px wider than drawn for the old face, so that each instruction line stays one line.
     place(Memo1, 254, 346, 434, 81);
-    Gem = panel(QString(), CaptionPanel::Flat, this, -16, 88, 65, 297);
+    Gem = panel(QStringLiteral("Gem"), QString(), CaptionPanel::Flat, this, -16, 88, 65, 297);
     Gem->hide();
-    MemoOpg1 = new Memo(toLines(Exercise1Lines()), this);
+    MemoOpg1 = named(new Memo(toLines(Exercise1Lines()), this), QStringLiteral("MemoOpg1"));
     place(MemoOpg1, 232, 64, 361, 129);
     MemoOpg1->hide();
-    LukOpg1 = button(QStringLiteral("Tilbage"), this, 13, 328, 75, 25);
+    LukOpg1 =
+        button(QStringLiteral("LukOpg1"), QStringLiteral("Tilbage"), this, 13, 328, 75, 25, &TForm1::LukOpg1Click);
     LukOpg1->hide();
-    LukOpg2 = button(QStringLiteral("Tilbage"), this, 8, 256, 75, 25);
+    LukOpg2 = button(QStringLiteral("LukOpg2"), QStringLiteral("Tilbage"), this, 8, 256, 75, 25, &TForm1::LukOpg2Click);
     LukOpg2->hide();
-    ScrollBar1 = scrollBar(Qt::Horizontal, this, 1100, 4400, 2200);
+    ScrollBar1 = scrollBar(QStringLiteral("ScrollBar1"), Qt::Horizontal, this, 1100, 4400, 2200);
     place(ScrollBar1, 496, 64, 193, 9);
-    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    Edit1 = named(new QLineEdit(QStringLiteral("Edit1"), this), QStringLiteral("Edit1"));
     flatEdit(Edit1);
     place(Edit1, 696, 61, 51, 21); // room for a frequency with tenths, "Hz" and the cursor in this face
-    Button2 = button(QStringLiteral("Anslået enkeltvis og så samtidig"), this, 176, 480, 345, 25);
+    Button2 = button(QStringLiteral("Button2"), QStringLiteral("Anslået enkeltvis og så samtidig"), this, 176, 480, 345,
+                     25, &TForm1::Button2Click);
     Button2->setFont(pixelFont(sans, 19));
     Button2->hide();
-    Panel3 = panel(QString(), CaptionPanel::Flat, this, 448, 200, 177, 177);
+    Panel3 = panel(QStringLiteral("Panel3"), QString(), CaptionPanel::Flat, this, 448, 200, 177, 177);
     Panel3->hide();
-    Panel6 = panel(QString(), CaptionPanel::Flat, this, 592, 240, 33, 49);
+    Panel6 = panel(QStringLiteral("Panel6"), QString(), CaptionPanel::Flat, this, 592, 240, 33, 49);
     Panel6->hide();
-    Partialtoner = button(QStringLiteral("Se/rediger partialtoner"), this, 488, 16, 201, 17);
+    Partialtoner = button(QStringLiteral("Partialtoner"), QStringLiteral("Se/rediger partialtoner"), this, 488, 16, 201,
+                          17, &TForm1::PartialtonerClick);
     Partialtoner->setEnabled(false);
     QPalette black = Partialtoner->palette();
     black.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
     black.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     Partialtoner->setPalette(black);
-    partialtonerPanel = panel(QString(), CaptionPanel::Flat, this, 40, 152, 561, 193);
+    partialtonerPanel =
+        panel(QStringLiteral("partialtonerPanel"), QString(), CaptionPanel::Flat, this, 40, 152, 561, 193);
     partialtonerPanel->hide();
-    Panel7 = new ColumnHeader(QStringLiteral("partialtone nr    1              2              3               4"
-                                             "               5              6              7              8"),
-                              partialtonerPanel);
+    Panel7 = named(new ColumnHeader(QStringLiteral("partialtone nr    1              2              3               4"
+                                                   "               5              6              7              8"),
+                                    partialtonerPanel),
+                   QStringLiteral("Panel7"));
     place(Panel7, -32, -4, 521, 24);
     Panel7->setFont(pixelFont(sans, 13));
     const int sbLeft[8] = {104, 176, 248, 320, 376, 416, 448, 488};
@@ -202,131 +240,99 @@ void TForm1::createControls()
     const int plLeft[8] = {88, 160, 232, 304, 360, 400, 440, 480};
     const char* plDesign[8] = {"100", "20", "10", "5", "2", "1", "0", "0"};
     for (int k = 0; k < 8; ++k) {
-        SBpar[k] = scrollBar(Qt::Vertical, partialtonerPanel, 0, 100, sbDesign[k]);
+        SBpar[k] =
+            scrollBar(QStringLiteral("SBpar%1").arg(k + 1), Qt::Vertical, partialtonerPanel, 0, 100, sbDesign[k]);
         place(SBpar[k], sbLeft[k], 40, 14, 72);
-        PLpar[k] =
-            panel(QString::fromLatin1(plDesign[k]), CaptionPanel::Flat, partialtonerPanel, plLeft[k], 120, 41, 20);
+        connect(SBpar[k], &QScrollBar::valueChanged, this, [this, k] { SBparChange(k + 1); });
+        PLpar[k] = panel(QStringLiteral("PLpar%1").arg(k + 1), QString::fromLatin1(plDesign[k]), CaptionPanel::Flat,
+                         partialtonerPanel, plLeft[k], 120, 41, 20);
     }
-    BTDefault = button(QStringLiteral("Default"), partialtonerPanel, 8, 48, 57, 17);
-    Klarinet = button(QStringLiteral("Klarinet"), partialtonerPanel, 8, 72, 57, 17);
-    BTflute = button(QStringLiteral("Fløjte"), partialtonerPanel, 8, 96, 57, 17);
-    BTsinus = button(QStringLiteral("Sinustone"), partialtonerPanel, 8, 120, 57, 17);
-    PartialtonerGem = button(QStringLiteral("Tilbage"), this, 544, 336, 65, 41);
+    BTDefault = button(QStringLiteral("BTDefault"), QStringLiteral("Default"), partialtonerPanel, 8, 48, 57, 17,
+                       &TForm1::BTDefaultClick);
+    Klarinet = button(QStringLiteral("Klarinet"), QStringLiteral("Klarinet"), partialtonerPanel, 8, 72, 57, 17,
+                      &TForm1::KlarinetClick);
+    BTflute = button(QStringLiteral("BTflute"), QStringLiteral("Fløjte"), partialtonerPanel, 8, 96, 57, 17,
+                     &TForm1::BTfluteClick);
+    BTsinus = button(QStringLiteral("BTsinus"), QStringLiteral("Sinustone"), partialtonerPanel, 8, 120, 57, 17,
+                     &TForm1::BTsinusClick);
+    PartialtonerGem = button(QStringLiteral("PartialtonerGem"), QStringLiteral("Tilbage"), this, 544, 336, 65, 41,
+                             &TForm1::PartialtonerGemClick);
     PartialtonerGem->hide();
-    Visfrek = new QRadioButton(QStringLiteral("Vis frekvenser"), this);
+    Visfrek = named(new QRadioButton(QStringLiteral("Vis frekvenser"), this), QStringLiteral("Visfrek"));
     place(Visfrek, 640, 288, 89, 17);
     Visfrek->setEnabled(false);
-    ScBredde = scrollBar(Qt::Horizontal, this, 800, 2400, 1200);
+    onChecked(Visfrek, &TForm1::VisfrekClick);
+    ScBredde = scrollBar(QStringLiteral("ScBredde"), Qt::Horizontal, this, 800, 2400, 1200);
     place(ScBredde, 536, 288, 81, 9);
     ScBredde->hide();
+    connect(ScBredde, &QScrollBar::valueChanged, this, &TForm1::ScBreddeChange);
     const int labelWidths[2][8] = {{30, 30, 30, 32, 32, 32, 32, 43}, {30, 32, 30, 32, 32, 32, 32, 34}};
     for (int k = 0; k < 8; ++k)
         for (int r = 0; r < 2; ++r) {
-            PLff[r][k] = panel(QStringLiteral("PLff%1%2").arg(r + 1).arg(k + 1), CaptionPanel::Flat, this, 0, 0,
-                               labelWidths[r][k], 20);
+            const QString name = QStringLiteral("PLff%1%2").arg(r + 1).arg(k + 1);
+            PLff[r][k] = panel(name, name, CaptionPanel::Flat, this, 0, 0, labelWidths[r][k], 20);
             // The narrow face keeps a six-figure frequency inside the fixed label width.
             PLff[r][k]->setFont(pixelFont(QStringLiteral("Liberation Sans Narrow"), 11));
             QPalette pal = PLff[r][k]->palette();
             pal.setColor(QPalette::WindowText, Qt::gray);
             PLff[r][k]->setPalette(pal);
         }
-    PLzoom = panel(QStringLiteral("Zoom ind/ud"), CaptionPanel::Flat, this, 520, 269, 97, 17);
+    PLzoom = panel(QStringLiteral("PLzoom"), QStringLiteral("Zoom ind/ud"), CaptionPanel::Flat, this, 520, 269, 97, 17);
     PLzoom->hide();
-    Visstreng = new QRadioButton(QStringLiteral("Vis streng"), this);
+    Visstreng = named(new QRadioButton(QStringLiteral("Vis streng"), this), QStringLiteral("Visstreng"));
     place(Visstreng, 640, 272, 73, 17);
     Visstreng->setChecked(true);
     Visstreng->setEnabled(false);
-    MemoIntro = new Memo(toLines(IntroductionLines()), this);
+    onChecked(Visstreng, &TForm1::VisstrengClick);
+    MemoIntro = named(new Memo(toLines(IntroductionLines()), this), QStringLiteral("MemoIntro"));
     MemoIntro->setFont(pixelFont(sans, 16));
     place(MemoIntro, 152, 336, 513, 73);
-    START = button(QStringLiteral("START"), this, 232, 472, 497, 25);
+    START = button(QStringLiteral("START"), QStringLiteral("START"), this, 232, 472, 497, 25, &TForm1::STARTClick);
     START->setFont(pixelFont(QStringLiteral("Liberation Sans"), 16, true));
     QPalette startPalette = START->palette();
     startPalette.setColor(QPalette::ButtonText, Qt::red);
     START->setPalette(startPalette);
 
-    NyFrekStreng = panel(QString(), CaptionPanel::Flat, this, 64, 96, 601, 289);
+    NyFrekStreng = panel(QStringLiteral("NyFrekStreng"), QString(), CaptionPanel::Flat, this, 64, 96, 601, 289);
     NyFrekStreng->hide();
-    Image2 = new JpegPicture(QStringLiteral(":/pictures/image2.jpg"), NyFrekStreng);
+    Image2 = named(new JpegPicture(QStringLiteral(":/pictures/image2.jpg"), NyFrekStreng), QStringLiteral("Image2"));
     place(Image2, 8, 0, 281, 337);
-    NyFrekStrengTekst = new QLabel(QStringLiteral("NyFrekStrengTekst"), NyFrekStreng);
+    NyFrekStrengTekst =
+        named(new QLabel(QStringLiteral("NyFrekStrengTekst"), NyFrekStreng), QStringLiteral("NyFrekStrengTekst"));
     place(NyFrekStrengTekst, 360, 168, 92, 13);
-    NyFrekTekst = new QLineEdit(QStringLiteral("Angiv en ny frekvens og tryk på LUK"), NyFrekStreng);
+    NyFrekTekst = named(new QLineEdit(QStringLiteral("Angiv en ny frekvens og tryk på LUK"), NyFrekStreng),
+                        QStringLiteral("NyFrekTekst"));
     flatEdit(NyFrekTekst);
     place(NyFrekTekst, 296, 109, 184, 21); // room for the whole caption in this face
-    NyStrengTekst = new QLineEdit(QStringLiteral("Angiv en ny længde og tryk på LUK"), NyFrekStreng);
+    NyStrengTekst = named(new QLineEdit(QStringLiteral("Angiv en ny længde og tryk på LUK"), NyFrekStreng),
+                          QStringLiteral("NyStrengTekst"));
     flatEdit(NyStrengTekst);
     place(NyStrengTekst, 248, 189, 184, 21); // as wide as its twin, so both captions start alike
-    NyFrekFelt = new QLineEdit(QStringLiteral("NyFrekFelt"), NyFrekStreng);
+    NyFrekFelt = named(new QLineEdit(QStringLiteral("NyFrekFelt"), NyFrekStreng), QStringLiteral("NyFrekFelt"));
     place(NyFrekFelt, 472, 136, 52, 21); // room for five figures, tenths and the cursor in this face
     NyFrekFelt->hide();
-    NyStrengFelt = new QLineEdit(QStringLiteral("NyStrengFelt"), NyFrekStreng);
+    NyStrengFelt = named(new QLineEdit(QStringLiteral("NyStrengFelt"), NyFrekStreng), QStringLiteral("NyStrengFelt"));
     place(NyStrengFelt, 408, 136, 41, 21);
     NyStrengFelt->hide();
-    FrekLuk = button(QStringLiteral("LUK"), NyFrekStreng, 312, 184, 97, 57);
+    FrekLuk =
+        button(QStringLiteral("FrekLuk"), QStringLiteral("LUK"), NyFrekStreng, 312, 184, 97, 57, &TForm1::FrekLukClick);
     FrekLuk->hide();
-    StrengLuk = button(QStringLiteral("LUK"), NyFrekStreng, 432, 200, 97, 57);
+    StrengLuk = button(QStringLiteral("StrengLuk"), QStringLiteral("LUK"), NyFrekStreng, 432, 200, 97, 57,
+                       &TForm1::StrengLukClick);
     StrengLuk->hide();
 
-    auto timer = [this](int interval) {
-        auto* t = new QTimer(this);
+    auto timer = [&](const QString& name, int interval, void (TForm1::*tick)()) {
+        auto* t = named(new QTimer(this), name);
         t->setInterval(interval);
+        connect(t, &QTimer::timeout, this, tick);
         return t;
     };
-    Timer1 = timer(2);
-    Timer2 = timer(10);
-    Timer3 = timer(10);
-    Timer4 = timer(20);
-    Timer6 = timer(50);
-    TimerPile = timer(20);
-}
-
-void TForm1::connectEvents()
-{
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn1, &BitmapButton::mouseDown, this, &TForm1::BitBtn1MouseDown);
-    connect(BitBtn1, &BitmapButton::mouseUp, this, &TForm1::BitBtn1MouseUp);
-    connect(BitBtn2, &BitmapButton::mouseDown, this, &TForm1::BitBtn2MouseDown);
-    connect(BitBtn2, &BitmapButton::mouseUp, this, &TForm1::BitBtn2MouseUp);
-    connect(frek1, &CaptionPanel::clicked, this, &TForm1::frek1Click);
-    connect(streng2, &CaptionPanel::clicked, this, &TForm1::streng2Click);
-    connect(frek2, &CaptionPanel::clicked, this, &TForm1::frek2Click);
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
-    connect(StrengLuk, &QPushButton::clicked, this, &TForm1::StrengLukClick);
-    connect(FrekLuk, &QPushButton::clicked, this, &TForm1::FrekLukClick);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(START, &QPushButton::clicked, this, &TForm1::STARTClick);
-    connect(Opg1, &QPushButton::clicked, this, &TForm1::Opg1Click);
-    connect(Opg2, &QPushButton::clicked, this, &TForm1::Opg2Click);
-    connect(LukOpg1, &QPushButton::clicked, this, &TForm1::LukOpg1Click);
-    connect(LukOpg2, &QPushButton::clicked, this, &TForm1::LukOpg2Click);
-    connect(Partialtoner, &QPushButton::clicked, this, &TForm1::PartialtonerClick);
-    connect(PartialtonerGem, &QPushButton::clicked, this, &TForm1::PartialtonerGemClick);
-    for (int k = 0; k < 8; ++k)
-        connect(SBpar[k], &QScrollBar::valueChanged, this, [this, k] { SBparChange(k + 1); });
-    connect(BTDefault, &QPushButton::clicked, this, &TForm1::BTDefaultClick);
-    connect(Klarinet, &QPushButton::clicked, this, &TForm1::KlarinetClick);
-    connect(BTflute, &QPushButton::clicked, this, &TForm1::BTfluteClick);
-    connect(BTsinus, &QPushButton::clicked, this, &TForm1::BTsinusClick);
-    // A radio button's click comes only when it becomes checked.
-    connect(Visstreng, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            VisstrengClick();
-    });
-    connect(Visfrek, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            VisfrekClick();
-    });
-    connect(ScBredde, &QScrollBar::valueChanged, this, &TForm1::ScBreddeChange);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
-    connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
-    connect(Timer6, &QTimer::timeout, this, &TForm1::Timer6Timer);
-    connect(TimerPile, &QTimer::timeout, this, &TForm1::TimerPileTimer);
+    Timer1 = timer(QStringLiteral("Timer1"), 2, &TForm1::Timer1Timer);
+    Timer2 = timer(QStringLiteral("Timer2"), 10, &TForm1::Timer2Timer);
+    Timer3 = timer(QStringLiteral("Timer3"), 10, &TForm1::Timer3Timer);
+    Timer4 = timer(QStringLiteral("Timer4"), 20, &TForm1::Timer4Timer);
+    Timer6 = timer(QStringLiteral("Timer6"), 50, &TForm1::Timer6Timer);
+    TimerPile = timer(QStringLiteral("TimerPile"), 20, &TForm1::TimerPileTimer);
 }
 
 void TForm1::FormCreate()

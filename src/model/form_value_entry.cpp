@@ -41,8 +41,7 @@ void TForm1::streng2Click()
     NyStrengFelt->show();
     StrengLuk->show();
     NyStrengFelt->setText(text(NumberToText(Length2, m_decimalSeparator)));
-    for (QWidget* w : {static_cast<QWidget*>(Partialtoner), static_cast<QWidget*>(ScrollBar1),
-                       static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label1)})
+    for (QWidget* w : baseControls())
         w->hide();
     NyStrengFelt->setFocus();
 }
@@ -59,8 +58,7 @@ void TForm1::StrengLukClick()
     Length2 = entry.outcome == Entry::Accepted ? entry.length : SavedLength2;
     ShowString2Readouts();
     PlaceBridge();
-    for (QWidget* w : {static_cast<QWidget*>(Partialtoner), static_cast<QWidget*>(ScrollBar1),
-                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1)})
+    for (QWidget* w : baseControls())
         w->show();
     NyFrekStreng->hide();
     NyFrekFelt->hide();
@@ -82,8 +80,7 @@ void TForm1::frek2Click()
     FrekLuk->show();
     NyFrekFelt->show();
     NyFrekFelt->setText(text(FrequencyNumberText(BaseFrequency, Length2, m_decimalSeparator)));
-    for (QWidget* w : {static_cast<QWidget*>(Partialtoner), static_cast<QWidget*>(Edit1),
-                       static_cast<QWidget*>(ScrollBar1), static_cast<QWidget*>(Label1)})
+    for (QWidget* w : baseControls())
         w->hide();
     NyFrekFelt->setFocus();
 }
@@ -104,8 +101,7 @@ void TForm1::FrekLukClick()
         NyStrengFelt->hide();
     };
     auto showBaseControls = [this] {
-        for (QWidget* w : {static_cast<QWidget*>(Partialtoner), static_cast<QWidget*>(ScrollBar1),
-                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1)})
+        for (QWidget* w : baseControls())
             w->show();
     };
     if (entry.outcome == Entry::NotANumber) {

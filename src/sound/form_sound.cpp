@@ -58,14 +58,13 @@ bool TForm1::sequenceStepWaitsForWindow() const
 
 void TForm1::disabledClick()
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, Button1, Button2, PartialtonerGem,
-                                         Visstreng, Visfrek, Partialtoner, ScrollBar1, ScBredde})
+    for (QWidget* w : sequenceControls())
         w->setEnabled(false);
 }
 
 void TForm1::enableArrowButtons()
 {
+    // Not ShortestLength: at 30 mm the right pair comes back too, and a press only greys it again.
     if (Length2 > 2) {
         BitBtn1->setEnabled(true);
         BitBtn3->setEnabled(true);
@@ -79,9 +78,9 @@ void TForm1::enableArrowButtons()
 void TForm1::EnabledClick()
 {
     enableArrowButtons();
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, PartialtonerGem, Visstreng, Visfrek,
-                                                      Partialtoner, ScBredde, ScrollBar1})
-        w->setEnabled(true);
+    const auto controls = sequenceControls();
+    for (auto w = controls.begin() + 4; w != controls.end(); ++w)
+        (*w)->setEnabled(true);
 }
 
 void TForm1::Button1Click()

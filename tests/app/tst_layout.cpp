@@ -14,17 +14,9 @@
 
 namespace {
 
-QHash<QString, QWidget*> controlsByName(TForm1& f)
-{
-    QHash<QString, QWidget*> c;
-    for (const auto& [name, widget] : NamedControls(f))
-        c.insert(name, widget);
-    return c;
-}
-
 QWidget* control(TForm1& f, const QString& name)
 {
-    QWidget* w = controlsByName(f).value(name);
+    QWidget* w = ControlNamed(f, name);
     if (!w)
         qFatal("no control named %s", qPrintable(name));
     return w;
@@ -52,7 +44,7 @@ QString topControlAt(TForm1& f, QPoint p)
     QWidget* w = f.childAt(p);
     while (w && w->parentWidget() != &f)
         w = w->parentWidget();
-    return w ? controlsByName(f).key(w, QStringLiteral("?")) : QString();
+    return w ? w->objectName() : QString();
 }
 
 QString blanks(int n)
@@ -488,9 +480,7 @@ void TestLayout::captionsShowWhole()
     QStringList clipped;
     // Texts that are refilled before anyone sees them, and the header strip, checked below.
     const QList<QWidget*> skipped{f->NyFrekFelt, f->NyStrengFelt, f->NyFrekStrengTekst, f->Panel7};
-    const auto controls = controlsByName(f.form());
-    for (auto it = controls.begin(); it != controls.end(); ++it) {
-        QWidget* w = it.value();
+    for (const auto& [name, w] : NamedControls(f.form())) {
         if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSlider*>(w) || skipped.contains(w))
             continue;
         const QString text = caption(w);
@@ -498,8 +488,7 @@ void TestLayout::captionsShowWhole()
             continue;
         const Fit fit = fits(w, text, textRect(w));
         if (!fit.wide || !fit.tall)
-            clipped
-                << QStringLiteral("%1 (%2%3)").arg(it.key(), fit.wide ? "" : "too wide", fit.tall ? "" : " too tall");
+            clipped << QStringLiteral("%1 (%2%3)").arg(name, fit.wide ? "" : "too wide", fit.tall ? "" : " too tall");
     }
     clipped.sort();
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));

@@ -5,10 +5,16 @@
 #include <QStyleFactory>
 #include <QTest>
 
-FormFixture::FormFixture(bool show, char decimalSeparator) : m_player(std::make_shared<RecordingPlayer>())
+FormFixture::FormFixture(bool show, char decimalSeparator)
+    : FormFixture(std::make_shared<RecordingPlayer>(), show, decimalSeparator)
+{
+}
+
+FormFixture::FormFixture(std::shared_ptr<tonavik::WavePlayer> player, bool show, char decimalSeparator)
+    : m_recorder(std::dynamic_pointer_cast<RecordingPlayer>(player))
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    m_form = std::make_unique<TForm1>(m_player, decimalSeparator);
+    m_form = std::make_unique<TForm1>(std::move(player), decimalSeparator);
     m_form->showMessage = [this](const QString& text) { messages << text; };
     if (show) {
         m_form->show();
@@ -44,23 +50,10 @@ int FormFixture::runSequence(QTimer* timer, void (TForm1::*tick)(), int limit)
 
 QStringList FormFixture::enabledNames()
 {
-    TForm1& f = *m_form;
-    const std::pair<const char*, const QWidget*> controls[] = {{"BitBtn1", f.BitBtn1},
-                                                               {"BitBtn2", f.BitBtn2},
-                                                               {"BitBtn3", f.BitBtn3},
-                                                               {"BitBtn4", f.BitBtn4},
-                                                               {"Button1", f.Button1},
-                                                               {"Button2", f.Button2},
-                                                               {"PartialtonerGem", f.PartialtonerGem},
-                                                               {"Visstreng", f.Visstreng},
-                                                               {"Visfrek", f.Visfrek},
-                                                               {"Partialtoner", f.Partialtoner},
-                                                               {"ScrollBar1", f.ScrollBar1},
-                                                               {"ScBredde", f.ScBredde}};
     QStringList enabled;
-    for (const auto& [name, control] : controls)
+    for (const QWidget* control : m_form->sequenceControls())
         if (control->isEnabled())
-            enabled << QString::fromLatin1(name);
+            enabled << control->objectName();
     return enabled;
 }
 

@@ -23,16 +23,19 @@ public:
     std::function<void()> onPlay; // runs while the "sound" plays, e.g. to grab the window
 };
 
-// A main window on the offscreen platform with a recording player, a Danish decimal comma unless
-// told otherwise, and messages recorded instead of shown. Timers are driven by calling their handlers.
+// A main window on the offscreen platform with a recording player (or the one given), a Danish
+// decimal comma unless told otherwise, and messages recorded instead of shown. Timers are driven
+// by calling their handlers.
 class FormFixture {
 public:
     explicit FormFixture(bool show = true, char decimalSeparator = ',');
+    explicit FormFixture(std::shared_ptr<tonavik::WavePlayer> player, bool show = true, char decimalSeparator = ',');
     ~FormFixture();
 
     TForm1& form() { return *m_form; }
     TForm1* operator->() { return m_form.get(); }
-    RecordingPlayer& player() { return *m_player; }
+    // The recording player; only for a fixture made without a player of its own.
+    RecordingPlayer& player() { return *m_recorder; }
     QStringList messages;
 
     // Ticks Timer1 and Timer2 until the start-up greeting is over.
@@ -47,6 +50,6 @@ public:
     QStringList enabledNames();
 
 private:
-    std::shared_ptr<RecordingPlayer> m_player;
+    std::shared_ptr<RecordingPlayer> m_recorder;
     std::unique_ptr<TForm1> m_form;
 };
