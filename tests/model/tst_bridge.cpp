@@ -8,14 +8,6 @@ using namespace tonavik;
 
 namespace {
 
-// The lesson running, the bridge put at length mm by the same path a typed length takes.
-void setLength(TForm1& form, double length)
-{
-    form.Length2 = length;
-    form.PlaceBridge();
-    form.ShowString2Readouts();
-}
-
 bool rightPairEnabled(TForm1& form)
 {
     return form.BitBtn1->isEnabled() && form.BitBtn3->isEnabled();
@@ -104,7 +96,7 @@ void TestBridge::readouts()
     QFETCH(QString, frequencyText);
     FormFixture f;
     f->BaseFrequency = 220;
-    setLength(f.form(), length);
+    f->moveBridgeTo(length);
     QCOMPARE(f->streng2->text(), lengthText);
     QCOMPARE(f->frek2->text(), frequencyText);
     QCOMPARE(QString::fromStdString(LengthText(length, '.')), QString(lengthText).replace(',', '.'));
@@ -130,13 +122,13 @@ void TestBridge::stepSnapsToWholeMillimetres()
 
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), length);
+    f->moveBridgeTo(length);
     f->BitBtn3Click();
     QCOMPARE(f->Length2, right);
     QCOMPARE(f->klods->x(), BridgeLeft(right));
     QCOMPARE(f->streng2->text(), QString::number(right));
 
-    setLength(f.form(), length);
+    f->moveBridgeTo(length);
     f->BitBtn4Click();
     QCOMPARE(f->Length2, left);
     QCOMPARE(f->klods->x(), BridgeLeft(left));
@@ -147,7 +139,7 @@ void TestBridge::holdingRightRunsToShortest()
 {
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 40);
+    f->moveBridgeTo(40);
     QTest::mousePress(f->BitBtn1, Qt::LeftButton);
     QVERIFY(f->Timer3->isActive());
     QCOMPARE(f->Length2, 40.0); // the first step waits for the first tick
@@ -173,7 +165,7 @@ void TestBridge::holdingLeftRunsToLongest()
 {
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 991);
+    f->moveBridgeTo(991);
     f->BitBtn3Click();
     QCOMPARE(f->Length2, 990.0);
     QVERIFY(leftPairEnabled(f.form()));
@@ -193,7 +185,7 @@ void TestBridge::stepRightOntoShortestThenRefuse()
 {
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 31);
+    f->moveBridgeTo(31);
 
     FormFixture::click(f->BitBtn3);
     QCOMPARE(f->Length2, 30.0);
@@ -264,7 +256,7 @@ void TestBridge::anyMouseButtonHoldsRepeat()
     QFETCH(QPoint, releaseAt);
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 500);
+    f->moveBridgeTo(500);
     const struct {
         BitmapButton* button;
         QTimer* timer;
@@ -284,7 +276,7 @@ void TestBridge::keyboardActivationMovesNothing()
 {
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 500);
+    f->moveBridgeTo(500);
     for (BitmapButton* button : {f->BitBtn1, f->BitBtn2}) {
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
@@ -300,7 +292,7 @@ void TestBridge::backgroundClickOnlyPlacesBridge()
 {
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 885);
+    f->moveBridgeTo(885);
     const QPoint bare(300, 100);
     QCOMPARE(f->childAt(bare), nullptr);
     const int top = f->klods->y();

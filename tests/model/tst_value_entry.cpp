@@ -13,9 +13,7 @@ const QString WhereBaseFrequency =
 
 void setLength(FormFixture& f, double mm)
 {
-    f->Length2 = mm;
-    f->ShowString2Readouts();
-    f->PlaceBridge();
+    f->moveBridgeTo(mm);
     f->opdatersojlerClick();
 }
 

@@ -80,8 +80,8 @@ void quietClicks(QtMsgType type, const QMessageLogContext& context, const QStrin
     g_previousHandler(type, context, message);
 }
 
-// BitmapButton hears no release once a sequence has disabled it under the held mouse button,
-// so the bridge runs on to the end of the string. Its fix belongs to the platform layer.
+// A double arrow that a sequence disables under the held mouse button must still hear the
+// release; if it does not, the bridge runs on to the end of the string.
 const QString RunOnBridge = QStringLiteral("the bridge goes on moving after the mouse button was released");
 
 class Monkey {

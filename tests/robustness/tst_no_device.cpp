@@ -17,9 +17,9 @@ extern "C" const char* __lsan_default_suppressions()
 }
 #endif
 
-#include "app/TForm1.h"
 #include "platform/alsa_wave_player.h"
 #include "support/alsa_sandbox.h"
+#include "support/form_fixture.h"
 
 using tonavik::test::AlsaSandbox;
 
@@ -79,11 +79,8 @@ private slots:
     void thousandSoundsLeaveNothingBehind();
 
 private:
-    void startLesson();
-
     std::unique_ptr<AlsaSandbox> m_sandbox;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_messages;
+    std::unique_ptr<FormFixture> m_f;
 };
 
 void TestNoDevice::initTestCase()
@@ -99,16 +96,13 @@ void TestNoDevice::cleanupTestCase()
 
 void TestNoDevice::init()
 {
-    m_messages.clear();
-    m_form = std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), ',');
-    m_form->showMessage = [this](const QString& text) { m_messages << text; };
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_f = std::make_unique<FormFixture>(std::make_shared<tonavik::AlsaWavePlayer>());
+    QVERIFY(QTest::qWaitForWindowExposed(&m_f->form()));
 }
 
 void TestNoDevice::cleanup()
 {
-    m_form.reset();
+    m_f.reset();
 }
 
 // The program starts and greets on its own event loop; the 2 s of sound are simply not there.
@@ -117,11 +111,11 @@ void TestNoDevice::greetingRunsThrough()
     StderrCapture capture;
     QElapsedTimer elapsed;
     elapsed.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->Timer2->isActive() && !m_form->Timer1->isActive(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_f->form().Timer2->isActive() && !m_f->form().Timer1->isActive(), 1000);
     QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
-    QVERIFY(m_form->START->isVisible());
-    QVERIFY(m_form->Button1->isEnabled());
-    QCOMPARE(m_messages, QStringList());
+    QVERIFY(m_f->form().START->isVisible());
+    QVERIFY(m_f->form().Button1->isEnabled());
+    QCOMPARE(m_f->messages, QStringList());
     QCOMPARE(capture.release(), QByteArray());
 }
 
@@ -141,49 +135,47 @@ void TestNoDevice::sequencesRunThroughSilently()
     QFETCH(QString, button);
     QFETCH(bool, spectrumView);
     QFETCH(int, soundMs);
-    startLesson();
+    m_f->startLesson();
     if (spectrumView)
-        m_form->Visfrek->setChecked(true);
+        m_f->form().Visfrek->setChecked(true);
     StderrCapture capture;
     QElapsedTimer elapsed;
     elapsed.start();
     const bool together = button == QLatin1String("Button1");
-    QTimer* timer = together ? m_form->Timer2 : m_form->Timer6;
+    QTimer* timer = together ? m_f->form().Timer2 : m_f->form().Timer6;
     auto tick = together ? &TForm1::Timer2Timer : &TForm1::Timer6Timer;
     if (together)
-        m_form->Button1Click();
+        m_f->form().Button1Click();
     else
-        m_form->Button2Click();
-    int ticks = 0;
-    for (; timer->isActive() && ticks < 20; ++ticks)
-        (m_form.get()->*tick)();
+        m_f->form().Button2Click();
+    m_f->runSequence(timer, tick, 20);
     const qint64 ms = elapsed.elapsed();
 
     QVERIFY(!timer->isActive());
     QVERIFY2(ms < soundMs / 4, qPrintable(QStringLiteral("%1 ms for %2 ms of sound").arg(ms).arg(soundMs)));
-    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(m_f->messages, QStringList());
     QCOMPARE(capture.release(), QByteArray());
-    for (QWidget* w : {static_cast<QWidget*>(m_form->Button1), static_cast<QWidget*>(m_form->Button2),
-                       static_cast<QWidget*>(m_form->BitBtn3), static_cast<QWidget*>(m_form->ScrollBar1)})
+    for (QWidget* w : {static_cast<QWidget*>(m_f->form().Button1), static_cast<QWidget*>(m_f->form().Button2),
+                       static_cast<QWidget*>(m_f->form().BitBtn3), static_cast<QWidget*>(m_f->form().ScrollBar1)})
         QVERIFY(w->isEnabled());
 }
 
 // Under LeakSanitizer the process's exit checks for leaks; here the heap must not grow either.
 void TestNoDevice::thousandSoundsLeaveNothingBehind()
 {
-    startLesson();
+    m_f->startLesson();
     int refused = 0;
-    m_form->showMessage = [&refused](const QString&) { ++refused; };
+    m_f->form().showMessage = [&refused](const QString&) { ++refused; };
     auto play = [this](int i) {
         switch (i % 4) {
         case 0:
-            return m_form->PlayTones(500, 100, 220, 249);
+            return m_f->form().PlayTones(500, 100, 220, 249);
         case 1:
-            return m_form->PlayTones(500, 0, 220, 440);
+            return m_f->form().PlayTones(500, 0, 220, 440);
         case 2:
-            return m_form->PlayTones(1500, 100, 440, 14667); // refused with a message
+            return m_f->form().PlayTones(1500, 100, 440, 14667); // refused with a message
         default:
-            return m_form->PlayTones(100, 100, 110, 3667);
+            return m_f->form().PlayTones(100, 100, 110, 3667);
         }
     };
     for (int i = 0; i < 8; ++i)
@@ -197,15 +189,6 @@ void TestNoDevice::thousandSoundsLeaveNothingBehind()
 #if defined(__SANITIZE_ADDRESS__)
     QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 #endif
-}
-
-void TestNoDevice::startLesson()
-{
-    while (m_form->Timer1->isActive())
-        m_form->Timer1Timer();
-    for (int i = 0; m_form->Timer2->isActive() && i < 10; ++i)
-        m_form->Timer2Timer();
-    m_form->STARTClick();
 }
 
 QTEST_MAIN(TestNoDevice)

@@ -57,13 +57,6 @@ int run(FormFixture& f, Sequence sequence)
                          sequence == ListenTogether ? &TForm1::Timer2Timer : &TForm1::Timer6Timer);
 }
 
-void setLength(TForm1& f, double length)
-{
-    f.Length2 = length;
-    f.PlaceBridge();
-    f.ShowString2Readouts();
-}
-
 // Grey pixels of the window surface itself (not of a control standing on it) in the string area,
 // as the screen shows them.
 int greyOnScreen(TForm1& f)
@@ -158,7 +151,7 @@ void TestSequences::arrowsAfterSequenceFollowLength()
     QFETCH(QStringList, expected);
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), length);
+    f->moveBridgeTo(length);
     start(f.form(), sequence);
     run(f, sequence);
     QCOMPARE(f.enabledNames().filter(QStringLiteral("BitBtn")), expected);
@@ -198,7 +191,7 @@ void TestSequences::soundsOfEachStep()
     f.startLesson();
     if (spectrumView)
         f->Visfrek->setChecked(true);
-    setLength(f.form(), length);
+    f->moveBridgeTo(length);
     f.player().images.clear();
     QList<int> steps;
     f.player().onPlay = [&] { steps << f->SequenceStep; };
@@ -233,7 +226,7 @@ void TestSequences::listenTogetherInSpectrumViewPlaysAtOnce()
     FormFixture f;
     f.startLesson();
     f->Visfrek->setChecked(true);
-    setLength(f.form(), 885);
+    f->moveBridgeTo(885);
     f.player().images.clear();
     const auto strokes = f->strokes().size();
     QStringList enabledDuringSound;
@@ -276,7 +269,7 @@ void TestSequences::refusalShownOncePerSound()
     f.startLesson();
     f->ScrollBar1->setValue(4400);
     QCOMPARE(f->BaseFrequency, 440.0);
-    setLength(f.form(), 30);
+    f->moveBridgeTo(30);
     f.player().images.clear();
     QList<int> shownAt;
     bool inside = false;
@@ -322,7 +315,7 @@ void TestSequences::startingOneSequenceStopsTheOther()
     QFETCH(Sequence, second);
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 885);
+    f->moveBridgeTo(885);
     start(f.form(), first);
     for (int i = 0; i < ticks; ++i)
         tick(f.form(), first);
@@ -351,7 +344,7 @@ void TestSequences::pictureIsOnScreenWhileItSounds()
     QFETCH(bool, shapesShownAfter);
     FormFixture f;
     f.startLesson();
-    setLength(f.form(), 500);
+    f->moveBridgeTo(500);
     QCoreApplication::processEvents();
     QList<bool> seen;
     // Handlers are called directly, so nothing but the sequence itself can bring the picture to the screen.

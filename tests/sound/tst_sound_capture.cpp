@@ -7,10 +7,10 @@
 #include <functional>
 #include <unistd.h>
 
-#include "app/TForm1.h"
 #include "platform/alsa_wave_player.h"
 #include "sound/wave_image.h"
 #include "support/alsa_sandbox.h"
+#include "support/form_fixture.h"
 
 using namespace tonavik;
 using tonavik::test::AlsaSandbox;
@@ -25,27 +25,6 @@ QByteArray samples(std::int32_t durationMs, std::uint8_t volume, double freqA, d
     return QByteArray(reinterpret_cast<const char*>(image.data()) + WaveHeaderSize,
                       qsizetype(image.size() - WaveHeaderSize));
 }
-
-struct Window {
-    explicit Window(std::shared_ptr<WavePlayer> player) : form(std::move(player), ',')
-    {
-        form.showMessage = [this](const QString& text) { messages << text; };
-        form.show();
-    }
-    void run(QTimer* timer, void (TForm1::*tick)())
-    {
-        for (int i = 0; timer->isActive() && i < 100; ++i)
-            (form.*tick)();
-    }
-    void finishGreeting()
-    {
-        while (form.Timer1->isActive())
-            form.Timer1Timer();
-        run(form.Timer2, &TForm1::Timer2Timer);
-    }
-    TForm1 form;
-    QStringList messages;
-};
 
 } // namespace
 
@@ -62,26 +41,26 @@ void TestSoundCapture::greetingReachesTheDevice()
 {
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
-    Window w(std::make_shared<AlsaWavePlayer>());
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    w.finishGreeting();
+    FormFixture f(std::make_shared<AlsaWavePlayer>());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+    f.finishGreeting();
     QCOMPARE(sandbox.captured(), samples(2000, 100, 220, 249));
-    QVERIFY(w.messages.isEmpty());
+    QVERIFY(f.messages.isEmpty());
 }
 
 void TestSoundCapture::singleStringsReachTheDevice()
 {
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
-    Window w(std::make_shared<AlsaWavePlayer>());
-    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    w.finishGreeting();
-    w.form.STARTClick();
-    w.form.Length2 = 885;
-    w.form.PlaceBridge();
+    FormFixture f(std::make_shared<AlsaWavePlayer>());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+    f.finishGreeting();
+    f->STARTClick();
+    f->Length2 = 885;
+    f->PlaceBridge();
 
-    w.form.Button2Click();
-    w.run(w.form.Timer6, &TForm1::Timer6Timer);
+    f->Button2Click();
+    f.runSequence(f->Timer6, &TForm1::Timer6Timer);
     // The sandbox keeps every sound played in it, one after another.
     const QByteArray pause(11025, char(127));
     QCOMPARE(sandbox.captured(), samples(2000, 100, 220, 249) + samples(1500, 100, 220, 220) + pause +
@@ -98,17 +77,17 @@ void TestSoundCapture::withoutADeviceEverythingRunsAtOnceAndSilently()
     const QByteArray printed = tonavik::test::StderrOf([&] {
         QElapsedTimer elapsed;
         elapsed.start();
-        Window w(std::make_shared<AlsaWavePlayer>());
+        FormFixture f(std::make_shared<AlsaWavePlayer>());
         // The real timers bring the greeting: 2 s of sound when a device is there.
-        QTRY_VERIFY(!w.form.Timer1->isActive() && !w.form.Timer2->isActive());
-        w.form.STARTClick();
-        w.form.Button1Click();
-        w.run(w.form.Timer2, &TForm1::Timer2Timer);
-        w.form.Button2Click();
-        w.run(w.form.Timer6, &TForm1::Timer6Timer);
+        QTRY_VERIFY(!f->Timer1->isActive() && !f->Timer2->isActive());
+        f->STARTClick();
+        f->Button1Click();
+        f.runSequence(f->Timer2, &TForm1::Timer2Timer);
+        f->Button2Click();
+        f.runSequence(f->Timer6, &TForm1::Timer6Timer);
         ms = elapsed.elapsed();
-        step = w.form.SequenceStep;
-        messages = w.messages;
+        step = f->SequenceStep;
+        messages = f.messages;
     });
     QCOMPARE(printed, QByteArray());
     QCOMPARE(step, 13);
