@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/wave_image.h"
+#include "timbre/partials.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The longest sound the program makes: both strings together for three seconds.
-const tonavik::PartialAmps StandardTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
-
+// Each benchmark makes the longest sound the program makes: both strings together for three
+// seconds, in the default timbre.
 void BM_WaveImagePlain(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tonavik::WaveImagePlain(3000, 100, 220, 249, StandardTimbre));
+        benchmark::DoNotOptimize(tonavik::WaveImagePlain(3000, 100, 220, 249, tonavik::DefaultTimbre));
 }
 BENCHMARK(BM_WaveImagePlain)->Unit(benchmark::kMillisecond);
 
 void BM_WaveImage(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tonavik::WaveImage(3000, 100, 220, 249, StandardTimbre));
+        benchmark::DoNotOptimize(tonavik::WaveImage(3000, 100, 220, 249, tonavik::DefaultTimbre));
 }
 BENCHMARK(BM_WaveImage)->Unit(benchmark::kMillisecond);
 
@@ -31,7 +31,7 @@ void BM_WaveImageUsing(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(tonavik::WaveImageUsing(set, 3000, 100, 220, 249, StandardTimbre));
+        benchmark::DoNotOptimize(tonavik::WaveImageUsing(set, 3000, 100, 220, 249, tonavik::DefaultTimbre));
 }
 BENCHMARK(BM_WaveImageUsing)
     ->Arg(static_cast<int>(tonavik::VectorSet::Sse2))

@@ -9,6 +9,9 @@
 #include "model/bridge.h"
 #include "model/numbers.h"
 #include "platform/jpeg_picture.h"
+#include "timbre/partials.h"
+#include "view/frequency_bars.h"
+#include "view/strings.h"
 
 using namespace tonavik;
 
@@ -351,9 +354,9 @@ void TForm1::FormCreate()
     Visfrek->setEnabled(false);
     Partialtoner->setEnabled(false);
     ScrollBar1->setEnabled(false);
-    DefaultPartialAmp = {1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
+    DefaultPartialAmp = DefaultTimbre;
     resize(770 - 8, 551 - 27);
-    Panel1->setGeometry(16, 64, 609, 281);
+    Panel1->setGeometry(StringArea.x, StringArea.y, StringArea.width, StringArea.height);
     GivPladsClick();
     klods->move(37, 225);
     PlaceBridge();
@@ -386,8 +389,8 @@ void TForm1::GivPladsClick()
     Memo1->move(150, 322);
     string1->setGeometry(40, 157, 552, 2);
     string2->setGeometry(40, 225, 552, 2);
-    Akse1->setGeometry(30, 177 - RowShift1, 562, 2);
-    akse2->setGeometry(30, 245 - RowShift2, 562, 2);
+    Akse1->setGeometry(30, AxisTop(1, RowShift1), 562, 2);
+    akse2->setGeometry(30, AxisTop(2, RowShift2), 562, 2);
     Shape1->move(35, 143);
     Shape2->move(587, 143);
     Shape3->move(35, 211);
@@ -435,7 +438,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::ClearStringArea()
 {
-    const Rect area{16, 64, 609, 281};
+    const Rect& area = StringArea;
     std::erase_if(m_strokes, [&](const Stroke& stroke) {
         return std::all_of(stroke.points.begin(), stroke.points.end(),
                            [&](const Point& p) { return area.contains(p); });

@@ -15,6 +15,9 @@ double AmplitudeOfPosition(int position);
 std::string PercentText(int position);
 PartialPositions PositionsOf(const PartialAmps& amplitudes);
 
+// The timbre at start-up and under "Default".
+constexpr PartialAmps DefaultTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
+
 constexpr PartialPositions SinePreset{0, 100, 100, 100, 100, 100, 100, 100};
 constexpr PartialPositions ClarinetPreset{0, 100, 55, 100, 44, 100, 52, 100};
 constexpr PartialPositions FlutePreset{0, 0, 89, 82, 85, 100, 100, 100};

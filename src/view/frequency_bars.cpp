@@ -20,6 +20,11 @@ int BarLeft(int row, int k, double baseFrequency, double length2, int zoomHz)
     return static_cast<int>(x - 5);
 }
 
+int AxisTop(int row, int rowShift)
+{
+    return rowBase(row) - rowShift;
+}
+
 int BarLabelLeft(int barLeft)
 {
     return barLeft - 12;
@@ -50,7 +55,7 @@ std::string BarLabelText(int row, int k, double baseFrequency, double length2, c
 
 Stroke ArrowHead(int row, int rowShift)
 {
-    const int tipY = rowBase(row) - rowShift;
+    const int tipY = AxisTop(row, rowShift);
     return {Black, 2, {{582, tipY - 10}, {592, tipY}, {582, tipY + 10}}};
 }
 

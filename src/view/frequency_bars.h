@@ -13,6 +13,8 @@ constexpr int LastShownBarLeft = 570;
 // Left edge of the bar of partial k (1..8), row 1 (upper string) or row 2 (lower string).
 int BarLeft(int row, int k, double baseFrequency, double length2, int zoomHz);
 int BarLabelLeft(int barLeft);
+// Top of a row's axis: the line its bars stand on, lifted by the row's shift.
+int AxisTop(int row, int rowShift);
 // Top and height of a bar of the given amplitude; row 1 stands on 177, row 2 on 245.
 int BarTop(int row, double amplitude, int barScale, int rowShift);
 int BarHeight(double amplitude, int barScale);

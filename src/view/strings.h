@@ -7,6 +7,9 @@
 
 namespace tonavik {
 
+// Where the strings are drawn, and what ClearStringArea and Panel1 cover.
+constexpr Rect StringArea{16, 64, 609, 281};
+
 // Ends and heights of both strings at rest, for a window of outer size W x H.
 struct RestStrings {
     int XL; // left end of both strings

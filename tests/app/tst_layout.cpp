@@ -11,6 +11,9 @@
 #include "app/application.h"
 #include "support/form_fixture.h"
 #include "support/named_controls.h"
+#include "view/strings.h"
+
+using tonavik::StringArea;
 
 namespace {
 
@@ -166,7 +169,7 @@ void TestLayout::controlsAtStartUp_data()
         {"klods", {101, 225, 9, 33}, true, true, "", "Flyt den røde klods med pilene nedenfor!"},
         {"string1", {40, 157, 552, 2}, false, true, ""},
         {"string2", {40, 225, 552, 2}, false, true, ""},
-        {"Panel1", {16, 64, 609, 281}, false, true, ""},
+        {"Panel1", {StringArea.x, StringArea.y, StringArea.width, StringArea.height}, false, true, ""},
         {"BitBtn4", {176, 410, 65, 30}, true, false, "", "Flyt klodsen en plads til venstre!"},
         {"BitBtn2", {248, 410, 65, 30}, true, false, "", "Flyt klodsen mange pladser til venstre!"},
         {"BitBtn1", {376, 410, 73, 30}, true, false, "", "Flyt klodsen mange pladser til højre!"},

@@ -3,12 +3,11 @@
 
 #include "sound/wave_image.h"
 #include "support/form_fixture.h"
+#include "timbre/partials.h"
 
 using namespace tonavik;
 
 namespace {
-
-const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 
 int greyStrokes(TForm1& f)
 {
@@ -62,8 +61,8 @@ void TestStartup::stateAfterFormCreate_data()
     row("SavedLength2", s.SavedLength2, 0);
     row("BaseFrequency", s.BaseFrequency, 220);
     for (int k = 0; k < 8; ++k) {
-        row(qPrintable(QStringLiteral("DefaultPartialAmp[%1]").arg(k + 1)), s.DefaultPartialAmp[k], Standard[k]);
-        row(qPrintable(QStringLiteral("PartialAmp[%1]").arg(k + 1)), s.PartialAmp[k], Standard[k]);
+        row(qPrintable(QStringLiteral("DefaultPartialAmp[%1]").arg(k + 1)), s.DefaultPartialAmp[k], DefaultTimbre[k]);
+        row(qPrintable(QStringLiteral("PartialAmp[%1]").arg(k + 1)), s.PartialAmp[k], DefaultTimbre[k]);
     }
     row("BarRowShift[1]", s.BarRowShift[0], 30);
     row("BarRowShift[2]", s.BarRowShift[1], 5);
@@ -118,7 +117,7 @@ void TestStartup::greetingPlaysTheWholeToneOnce()
     FormFixture f;
     f.finishGreeting();
     QCOMPARE(f.player().images.size(), std::size_t(1));
-    QVERIFY(f.player().images[0] == WaveImagePlain(2000, 100, 220, 249, Standard));
+    QVERIFY(f.player().images[0] == WaveImagePlain(2000, 100, 220, 249, DefaultTimbre));
     QCOMPARE(f->SequenceStep, 5);
     QVERIFY(f.messages.isEmpty());
 }

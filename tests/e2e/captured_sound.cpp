@@ -2,6 +2,7 @@
 #include "captured_sound.h"
 
 #include "sound/wave_image.h"
+#include "timbre/partials.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,6 @@ namespace tonavik::test {
 
 QByteArray Sound(int ms, int volume, double freqA, double freqB)
 {
-    static const PartialAmps DefaultTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
     const auto image = WaveImagePlain(ms, static_cast<std::uint8_t>(volume), freqA, freqB, DefaultTimbre);
     return QByteArray(reinterpret_cast<const char*>(image.data()) + WaveHeaderSize,
                       static_cast<qsizetype>(image.size() - WaveHeaderSize));

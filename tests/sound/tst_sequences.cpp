@@ -4,12 +4,11 @@
 
 #include "sound/wave_image.h"
 #include "support/form_fixture.h"
+#include "timbre/partials.h"
 
 using namespace tonavik;
 
 namespace {
-
-const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 
 enum Sequence { ListenTogether, SingleStrings };
 
@@ -203,7 +202,7 @@ void TestSequences::soundsOfEachStep()
     for (int i = 0; i < expected.size(); ++i) {
         const Sound& s = expected[i];
         QCOMPARE(steps[i], s.step);
-        const auto want = WaveImagePlain(s.durationMs, std::uint8_t(s.volume), s.freqA, s.freqB, Standard);
+        const auto want = WaveImagePlain(s.durationMs, std::uint8_t(s.volume), s.freqA, s.freqB, DefaultTimbre);
         QVERIFY2(f.player().images[i] == want, qPrintable(QStringLiteral("sound of step %1").arg(s.step)));
     }
     QVERIFY(f.messages.isEmpty());
@@ -234,7 +233,7 @@ void TestSequences::listenTogetherInSpectrumViewPlaysAtOnce()
 
     f->Button1Click();
     QCOMPARE(f.player().images.size(), std::size_t(1));
-    QVERIFY(f.player().images[0] == WaveImagePlain(3000, 100, 220, 249, Standard));
+    QVERIFY(f.player().images[0] == WaveImagePlain(3000, 100, 220, 249, DefaultTimbre));
     QCOMPARE(enabledDuringSound, None);
     QCOMPARE(f.enabledNames(), All);
     QVERIFY(!f->Timer2->isActive() && !f->Timer6->isActive());

@@ -11,17 +11,16 @@
 #include "sound/wave_image.h"
 #include "support/alsa_sandbox.h"
 #include "support/form_fixture.h"
+#include "timbre/partials.h"
 
 using namespace tonavik;
 using tonavik::test::AlsaSandbox;
 
 namespace {
 
-const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
-
 QByteArray samples(std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB)
 {
-    const auto image = WaveImagePlain(durationMs, volume, freqA, freqB, Standard);
+    const auto image = WaveImagePlain(durationMs, volume, freqA, freqB, DefaultTimbre);
     return QByteArray(reinterpret_cast<const char*>(image.data()) + WaveHeaderSize,
                       qsizetype(image.size() - WaveHeaderSize));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/tone_range.h"
 #include "sound/wave_image.h"
+#include "timbre/partials.h"
 
 #include <QCryptographicHash>
 #include <QList>
@@ -13,7 +14,6 @@ Q_DECLARE_METATYPE(tonavik::PartialAmps)
 namespace {
 
 const PartialAmps Sine{1, 0, 0, 0, 0, 0, 0, 0};
-const PartialAmps Standard{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 const PartialAmps Clarinet{1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
 const PartialAmps Flute{1, 1, 0.11, 0.18, 0.15, 0, 0, 0};
 const PartialAmps Mute{0, 0, 0, 0, 0, 0, 0, 0};
@@ -84,19 +84,19 @@ void TestWaveImage::matchesReferenceImages_data()
 
     // clang-format off
     QTest::newRow("greeting")
-        << 2000 << 100 << 220.0 << 249.0 << Standard << 44146
+        << 2000 << 100 << 220.0 << 249.0 << DefaultTimbre << 44146
         << QByteArray("5892a147606f464841a8c6d904d5506d87267e992cbf4efde3840e29a59a7a4c")
         << QList<int>{127, 135, 143, 149, 154, 157, 158, 158, 156, 154, 152, 149, 148, 147, 146, 146};
     QTest::newRow("octave together")
-        << 3000 << 100 << 220.0 << 440.0 << Standard << 66196
+        << 3000 << 100 << 220.0 << 440.0 << DefaultTimbre << 66196
         << QByteArray("4b687aec171428ff34bc06ecdf19526b20d7216434d203f6e168335f29c77f4f")
         << QList<int>{127, 138, 147, 153, 155, 155, 153, 152, 152, 151, 150, 148, 146, 145, 143, 143};
     QTest::newRow("one string twice")
-        << 1500 << 100 << 220.0 << 220.0 << Standard << 33121
+        << 1500 << 100 << 220.0 << 220.0 << DefaultTimbre << 33121
         << QByteArray("754794c8130836dc6da416ec91a41c03c186b773a9a5b7c835d191a3aa45cc0d")
         << QList<int>{127, 134, 142, 148, 153, 156, 158, 158, 157, 155, 153, 151, 149, 147, 147, 146};
     QTest::newRow("pause")
-        << 500 << 0 << 220.0 << 249.0 << Standard << 11071
+        << 500 << 0 << 220.0 << 249.0 << DefaultTimbre << 11071
         << QByteArray("8d84a60cca38726b1d34231e7f686512feec54c7028f834b6c47b548ea07bebd")
         << QList<int>(16, 127);
     QTest::newRow("sine")
@@ -112,15 +112,15 @@ void TestWaveImage::matchesReferenceImages_data()
         << QByteArray("506c662a3b8fb7635f14ac7d568d8a7910e65cb7af4cf0d00de18d0a0053f95d")
         << QList<int>{127, 132, 138, 144, 148, 153, 156, 158, 160, 161, 161, 161, 161, 160, 158, 157};
     QTest::newRow("110.1 with 3670")
-        << 3000 << 100 << 110.1 << 3670.0 << Standard << 66196
+        << 3000 << 100 << 110.1 << 3670.0 << DefaultTimbre << 66196
         << QByteArray("c4a6986c96936e469d8516fadfe7d52422daf2b702f5b8ba4a4afeb660f4f273")
         << QList<int>{127, 138, 136, 132, 129, 127, 137, 149, 145, 141, 136, 132, 141, 152, 148, 142};
     QTest::newRow("440 with 13213")
-        << 3000 << 100 << 440.0 << 13213.0 << Standard << 66196
+        << 3000 << 100 << 440.0 << 13213.0 << DefaultTimbre << 66196
         << QByteArray("506fe12b965d9a8aea06c40db315a6aa9f6e5376c3795f69f243db62117a4a32")
         << QList<int>{127, 132, 150, 132, 144, 138, 135, 147, 127, 139, 134, 134, 145, 125, 136, 128};
     QTest::newRow("highest playable")
-        << 1500 << 100 << 13230.0 << 13230.0 << Standard << 33121
+        << 1500 << 100 << 13230.0 << 13230.0 << DefaultTimbre << 33121
         << QByteArray("95dd968b3e8945822b178ce75c821d85a35ee31d0d962b0bcb4522a875454139")
         << QList<int>{127, 123, 147, 107, 131, 127, 123, 147, 107, 131, 127, 123, 147, 107, 131, 127};
     QTest::newRow("220.5 with 220 flute")
@@ -159,7 +159,7 @@ void TestWaveImage::fastEqualsPlain_data()
     QTest::addColumn<PartialAmps>("amp");
 
     const QList<std::pair<const char*, PartialAmps>> timbres{
-        {"sine", Sine}, {"standard", Standard}, {"clarinet", Clarinet}, {"flute", Flute}};
+        {"sine", Sine}, {"standard", DefaultTimbre}, {"clarinet", Clarinet}, {"flute", Flute}};
     const QList<double> bases{110, 220, 220.5, 440};
     const QList<double> lowers{110, 333.3, 1234.5, 4401, 9876.25, 13230};
     const QList<int> durations{500, 1500, 2000, 3000};
@@ -176,8 +176,8 @@ void TestWaveImage::fastEqualsPlain_data()
     QTest::newRow("loud enough to wrap") << 1000 << 255 << 220.0 << 331.0 << PartialAmps{1, 1, 1, 1, 1, 1, 1, 1};
     QTest::newRow("negative amplitudes") << 1000 << 100 << 261.6 << 392.0
                                          << PartialAmps{-1, 0.5, -0.3, 0, 0.2, -0.13, 0.1, -0.9};
-    QTest::newRow("seven samples past the last block") << 1022 << 100 << 220.0 << 249.0 << Standard;
-    QTest::newRow("zero frequency") << 500 << 100 << 0.0 << 440.0 << Standard;
+    QTest::newRow("seven samples past the last block") << 1022 << 100 << 220.0 << 249.0 << DefaultTimbre;
+    QTest::newRow("zero frequency") << 500 << 100 << 0.0 << 440.0 << DefaultTimbre;
 }
 
 void TestWaveImage::fastEqualsPlain()
@@ -219,7 +219,7 @@ void TestWaveImage::header()
     QFETCH(int, durationMs);
     QFETCH(int, samples);
 
-    const auto image = WaveImage(durationMs, 100, 220, 249, Standard);
+    const auto image = WaveImage(durationMs, 100, 220, 249, DefaultTimbre);
     QCOMPARE(image.size(), WaveHeaderSize + samples);
     QCOMPARE(TagAt(image, 0), "RIFF");
     QCOMPARE(U32At(image, 4), 38u + samples);
@@ -249,7 +249,7 @@ void TestWaveImage::silence_data()
     QTest::addColumn<int>("volume");
     QTest::addColumn<PartialAmps>("amp");
 
-    QTest::newRow("volume 0") << 0 << Standard;
+    QTest::newRow("volume 0") << 0 << DefaultTimbre;
     QTest::newRow("no partials") << 100 << Mute;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 const QRgb GreyPen = qRgb(128, 128, 128);
 const QRgb BlackPen = qRgb(0, 0, 0);
-const QRect StringArea(16, 64, 609, 281);
+const QRect Area(StringArea.x, StringArea.y, StringArea.width, StringArea.height);
 using Command = void (TForm1::*)();
 
 std::vector<Stroke> strokesOf(const TForm1& form, std::uint32_t rgb)
@@ -301,8 +301,8 @@ void TestStrings::restPicturePixels()
     QCOMPARE(f->string2->y() + 1, 226);
 
     // Controls may use that grey themselves (the title's edges): look at the bare surface only.
-    for (int y = StringArea.top(); y <= StringArea.bottom(); ++y)
-        for (int x = StringArea.left(); x <= StringArea.right(); ++x)
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
             if (!f->childAt(x, y))
                 QVERIFY2(pixelAt(image, x, y) != (GreyPen & 0xffffff),
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
@@ -317,13 +317,13 @@ void TestStrings::clearWipesTheAreaOfALargerWindow()
     f->SvingStreng1Click();
     f->StopStrengClick();
     const QImage image = f->grab().toImage();
-    for (int y = StringArea.top(); y <= StringArea.bottom(); ++y)
-        for (int x = StringArea.left(); x <= StringArea.right(); ++x)
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
             if (!f->childAt(x, y))
                 QVERIFY2(pixelAt(image, x, y) != (GreyPen & 0xffffff),
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     const RestStrings rest = RestStringsFor(f->W(), f->H());
-    QVERIFY(rest.XR > StringArea.right() + 10);
+    QVERIFY(rest.XR > Area.right() + 10);
     QVERIFY(!f->childAt(760, rest.Y1));
     QCOMPARE(pixelAt(image, 760, rest.Y1), BlackPen & 0xffffff);
 }
