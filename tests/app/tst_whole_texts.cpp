@@ -23,9 +23,8 @@ QString qs(const std::string& s)
 
 QWidget* control(TForm1& f, const QString& name)
 {
-    for (const auto& [n, w] : NamedControls(f))
-        if (n == name)
-            return w;
+    if (QWidget* w = ControlNamed(f, name))
+        return w;
     qFatal("no control named %s", qPrintable(name));
 }
 
