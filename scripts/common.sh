@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the README's two commands: install what is missing, then build.
+# Shared by the README's commands: install what is missing, then build.
 set -euo pipefail
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,7 +12,9 @@ RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-de
 # What the tests need besides: displays (X and Wayland), a sound server that paces in real time,
 # input and screenshots.
 TEST_PACKAGES=(xvfb xauth weston pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
-               appstream desktop-file-utils dpkg-dev file clang-format)
+               appstream desktop-file-utils dpkg-dev file clang-format lintian)
+# What the Debian package is made with; its build dependencies come from debian/control.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -26,6 +28,14 @@ install_missing() {
     if [ ${#missing[@]} -gt 0 ]; then
         as_root apt-get update
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Whatever debian/control asks to build with and is not there yet.
+install_build_dependencies() {
+    if ! dpkg-checkbuilddeps "$TOP/debian/control" 2>/dev/null; then
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends "$TOP"
     fi
 }
 
