@@ -4,14 +4,21 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
-#include <memory>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+
+#include <pthread.h>
+#include <unistd.h>
 
 namespace tonavik {
 namespace {
@@ -25,6 +32,8 @@ constexpr auto Margin = 2s;
 // heard and the drain ends sooner; the long buffer still rides out a busy machine.
 constexpr unsigned BufferUs = 250000;
 constexpr unsigned PeriodUs = 20000;
+// A device that is well opens within milliseconds; a server that has stopped answering never does.
+constexpr auto OpenWait = 1s;
 constexpr int PollMs = 50;
 
 // Always 16-bit little-endian.
@@ -171,50 +180,124 @@ void Drain(snd_pcm_t* pcm, Clock::time_point deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(MsUntil(deadline), 10)));
 }
 
+std::vector<pid_t> ReadPids(const std::filesystem::path& file)
+{
+    std::vector<pid_t> pids;
+    std::ifstream in(file);
+    for (pid_t pid = 0; in >> pid;)
+        pids.push_back(pid);
+    return pids;
+}
+
+// The processes a thread of ours started, and theirs in turn.
+std::vector<pid_t> Descendants(pid_t thread)
+{
+    auto found = ReadPids("/proc/self/task/" + std::to_string(thread) + "/children");
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        std::error_code error;
+        std::filesystem::directory_iterator task("/proc/" + std::to_string(found[i]) + "/task", error);
+        for (; !error && task != std::filesystem::directory_iterator(); task.increment(error)) {
+            const auto more = ReadPids(task->path() / "children");
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+    return found;
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
 // Shared by the caller and the thread that talks to ALSA, so the thread may outlive a caller
 // that stopped waiting.
-class Playback {
+class AlsaWavePlayer::Playback {
 public:
     Playback(Clip clip, Clock::time_point deadline) : clip_(std::move(clip)), deadline_(deadline) {}
 
     void run()
     {
+        thread_ = gettid();
+        // A command that ALSA pipes into may be ended under a write; that must not end the program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
         snd_pcm_t* pcm = nullptr;
         if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
-            if (Configure(pcm, clip_) && WriteAll(pcm, clip_, deadline_))
-                Drain(pcm, deadline_);
+            if (!abandoned_ && Configure(pcm, clip_)) {
+                reach(Stage::Playing);
+                if (!abandoned_ && WriteAll(pcm, clip_, deadline_))
+                    Drain(pcm, deadline_);
+                else
+                    snd_pcm_drop(pcm); // a stalled server answers this only once it is back
+            }
             snd_pcm_close(pcm); // drops whatever a late stream still holds
         }
-        std::lock_guard lock(mutex_);
-        done_ = true;
-        doneChanged_.notify_all();
+        reach(Stage::Done);
     }
 
+    // False when the device did not open in time or the sound did not end in time: the playback
+    // is then abandoned, and stops as soon as its device answers.
     bool waitUntilDone()
     {
         std::unique_lock lock(mutex_);
-        return doneChanged_.wait_until(lock, deadline_, [this] { return done_; });
+        const auto opened = std::min(Clock::now() + OpenWait, deadline_);
+        const bool done = changed_.wait_until(lock, opened, [this] { return stage_ != Stage::Opening; }) &&
+                          changed_.wait_until(lock, deadline_, [this] { return stage_ == Stage::Done; });
+        abandoned_ = !done;
+        return done;
+    }
+
+    bool isDone()
+    {
+        std::lock_guard lock(mutex_);
+        return stage_ == Stage::Done;
+    }
+
+    // The commands a stuck device pipes into never end by themselves.
+    void endChildProcesses() const
+    {
+        if (const pid_t thread = thread_)
+            for (const pid_t child : Descendants(thread))
+                ::kill(child, SIGKILL);
     }
 
 private:
+    enum class Stage { Opening, Playing, Done };
+
+    void reach(Stage stage)
+    {
+        std::lock_guard lock(mutex_);
+        stage_ = stage;
+        changed_.notify_all();
+    }
+
     const Clip clip_;
     const Clock::time_point deadline_;
+    std::atomic<pid_t> thread_ = 0;
+    std::atomic<bool> abandoned_ = false;
     std::mutex mutex_;
-    std::condition_variable doneChanged_;
-    bool done_ = false;
+    std::condition_variable changed_;
+    Stage stage_ = Stage::Opening;
 };
-
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-} // namespace
 
 AlsaWavePlayer::AlsaWavePlayer()
 {
     snd_lib_error_set_handler(IgnoreAlsaError);
 }
 
+AlsaWavePlayer::~AlsaWavePlayer()
+{
+    if (stuck_ && !stuck_->isDone())
+        stuck_->endChildProcesses();
+}
+
 void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
 {
+    if (stuck_ && !stuck_->isDone())
+        return; // still no answer: silent, as with no device
+    stuck_.reset();
     auto clip = ParseWave(image);
     if (!clip || clip->frameCount() == 0)
         return;
@@ -222,10 +305,12 @@ void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
     auto playback = std::make_shared<Playback>(std::move(*clip), deadline);
     try {
         std::thread worker([playback] { playback->run(); });
-        if (playback->waitUntilDone())
+        if (playback->waitUntilDone()) {
             worker.join();
-        else
+        } else {
             worker.detach();
+            stuck_ = std::move(playback);
+        }
     } catch (const std::system_error&) {
     }
 }

@@ -2,13 +2,15 @@
 #include "platform/alsa_wave_player.h"
 #include "support/alsa_sandbox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryFile>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 
+#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <unistd.h>
+#include <thread>
 
 using tonavik::AlsaWavePlayer;
 using tonavik::test::AlsaSandbox;
@@ -53,12 +55,13 @@ Bytes Image(const Bytes& samples, std::size_t fmtSize = 18)
     return out;
 }
 
-// Every byte value, out of order, so a format conversion or a dropped byte shows.
-Bytes Samples(int ms)
+// Every byte value, out of order, so a format conversion or a dropped byte shows. A different
+// seed gives a sound that shares no stretch with the others.
+Bytes Samples(int ms, int seed = 0)
 {
     Bytes samples(static_cast<std::size_t>(ms) * 22050 / 1000);
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::uint8_t>(i * 151 + i / 256);
+        samples[i] = static_cast<std::uint8_t>(i * (151 + 2 * seed) + i / 256);
     return samples;
 }
 
@@ -73,12 +76,60 @@ QByteArray ToQByteArray(const Bytes& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-qint64 MsToPlay(const Bytes& image)
+qint64 MsToPlay(AlsaWavePlayer& player, const Bytes& image)
 {
     QElapsedTimer timer;
     timer.start();
-    AlsaWavePlayer().play(image);
+    player.play(image);
     return timer.elapsed();
+}
+
+qint64 MsToPlay(const Bytes& image)
+{
+    AlsaWavePlayer player;
+    return MsToPlay(player, image);
+}
+
+struct Usage {
+    qsizetype threads = 0;
+    qsizetype descriptors = 0;
+    friend bool operator==(const Usage&, const Usage&) = default;
+};
+
+Usage Now()
+{
+    const auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
+    return {QDir(QStringLiteral("/proc/self/task")).entryList(entries).size(),
+            QDir(QStringLiteral("/proc/self/fd")).entryList(entries).size()};
+}
+
+QString Describe(const Usage& usage)
+{
+    return QStringLiteral("%1 threads, %2 descriptors").arg(usage.threads).arg(usage.descriptors);
+}
+
+bool Alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    const qsizetype state = fields.lastIndexOf(')') + 2;
+    return state < fields.size() && fields[state] != 'Z';
+}
+
+// Run as a program of its own by stuckPlaybackEndsWithTheProgram: plays twice into a device that
+// never takes the sound, says how long each took, and ends.
+const char ChildVariable[] = "TONAVIK_TEST_PLAY_AND_END";
+
+int PlayAndEnd()
+{
+    AlsaWavePlayer player;
+    const qint64 first = MsToPlay(player, Image(Samples(1000)));
+    const qint64 second = MsToPlay(player, Image(Samples(1000)));
+    std::printf("%lld %lld\n", static_cast<long long>(first), static_cast<long long>(second));
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -93,7 +144,9 @@ private slots:
     void ignoresMalformedImages();
     void missingDeviceIsQuickAndSilent();
     void returnsOnceSoundIsHeard();
-    void givesUpOnFrozenServer();
+    void stalledServer_data();
+    void stalledServer();
+    void stuckPlaybackEndsWithTheProgram();
 };
 
 void TestAlsaWavePlayer::deliversSamplesUntouched_data()
@@ -160,15 +213,98 @@ void TestAlsaWavePlayer::returnsOnceSoundIsHeard()
     QVERIFY2(ms >= 3000 && ms < 4500, qPrintable(QString::number(ms)));
 }
 
-void TestAlsaWavePlayer::givesUpOnFrozenServer()
+void TestAlsaWavePlayer::stalledServer_data()
 {
-    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
-    if (!sandbox.isReady())
-        QSKIP(qPrintable(sandbox.errorString()));
-    sandbox.freeze();
-    const qint64 ms = MsToPlay(Image(Samples(1000)));
-    QVERIFY2(ms < 4500, qPrintable(QString::number(ms)));
+    QTest::addColumn<int>("stopAtMs");
+    QTest::addColumn<int>("longestWaitMs");
+    // Opening takes a short wait of its own; once playing, the sound's length and the margin.
+    QTest::newRow("stopped before the sound") << 0 << 1300;
+    QTest::newRow("stopped during the sound") << 400 << 3300;
+    QTest::newRow("stopped as the sound ends") << 950 << 3300;
 }
 
-QTEST_GUILESS_MAIN(TestAlsaWavePlayer)
+void TestAlsaWavePlayer::stalledServer()
+{
+    QFETCH(int, stopAtMs);
+    QFETCH(int, longestWaitMs);
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    player.play(Image(Samples(100))); // libraries loaded, configuration read
+    const Usage usual = Now();
+
+    const Bytes sound = Image(Samples(1000));
+    qint64 firstMs = 0;
+    qint64 laterMs = 0;
+    Usage stuck;
+    Usage later;
+    const QByteArray printed = tonavik::test::StderrOf([&] {
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(stopAtMs));
+            sandbox.freeze();
+        });
+        if (stopAtMs == 0)
+            stopper.join();
+        firstMs = MsToPlay(player, sound);
+        if (stopper.joinable())
+            stopper.join();
+        stuck = Now();
+        for (int i = 0; i < 4; ++i)
+            laterMs = std::max(laterMs, MsToPlay(player, sound));
+        later = Now();
+    });
+    QCOMPARE(printed, QByteArray());
+    QVERIFY2(firstMs <= longestWaitMs, qPrintable(QStringLiteral("first sound: %1 ms").arg(firstMs)));
+    QVERIFY2(laterMs < 100, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
+    QVERIFY2(later == stuck, qPrintable(Describe(stuck) + QStringLiteral(" grew to ") + Describe(later)));
+    QVERIFY2(stuck.threads <= usual.threads + 2 && stuck.descriptors <= usual.descriptors + 16,
+             qPrintable(Describe(usual) + QStringLiteral(" grew to ") + Describe(stuck)));
+
+    sandbox.thaw();
+    QVERIFY2(QTest::qWaitFor([&] { return Now() == usual; }, 3000),
+             qPrintable(Describe(Now()) + QStringLiteral(" after the server answered, usually ") + Describe(usual)));
+    const Bytes afterwards = Samples(500, 1);
+    player.play(Image(afterwards));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured().endsWith(ToQByteArray(afterwards)); }, 2000),
+             "the first sound after the server answered did not arrive whole");
+    QCOMPARE(Now(), usual);
+}
+
+// The program ends while a playback is stuck: at once, and the commands ALSA started go with it.
+void TestAlsaWavePlayer::stuckPlaybackEndsWithTheProgram()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::NeverRead);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForReadyRead(10000));
+    QElapsedTimer sinceLastSound;
+    sinceLastSound.start();
+    const QList<QByteArray> ms = child.readAll().trimmed().split(' ');
+    QVERIFY(child.waitForFinished(5000));
+    const qint64 endMs = sinceLastSound.elapsed();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(ms.size(), 2);
+    QVERIFY2(ms[0].toInt() <= 3300, ms[0].constData());
+    QVERIFY2(ms[1].toInt() < 100, ms[1].constData());
+    QVERIFY2(endMs < 500, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
+    QVERIFY(!sandbox.readers().isEmpty());
+    for (qint64 reader : sandbox.readers())
+        QVERIFY2(QTest::qWaitFor([&] { return !Alive(reader); }, 1000), "a command ALSA started outlived the program");
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        return PlayAndEnd();
+    QCoreApplication app(argc, argv);
+    TestAlsaWavePlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_alsa_wave_player.moc"

@@ -24,6 +24,8 @@ const QString CaptureName = QStringLiteral("captured.raw");
 const QString ConfigName = QStringLiteral("asound.conf");
 const QString ScriptName = QStringLiteral("server.pa");
 const QString LogName = QStringLiteral("pulseaudio.log");
+const QString ReaderName = QStringLiteral("never-reads");
+const QString ReadersName = QStringLiteral("readers");
 
 bool Accepts(const QString& socketPath)
 {
@@ -70,8 +72,15 @@ AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/t
     qputenv("PULSE_RUNTIME_PATH", home + "/run/pulse");
     qunsetenv("PULSE_SERVER");
     writeFile(QStringLiteral(".config/pulse/client.conf"), "autospawn = no\n");
-    if (kind == Kind::PulseNullSink)
+    if (kind == Kind::PulseNullSink || kind == Kind::PulseCapture)
         startServer();
+    // A server named in the environment lets ALSA's pulse hook take "default" over after every
+    // configuration file; the capture names its server itself.
+    if (kind == Kind::PulseCapture)
+        qunsetenv("PULSE_SERVER");
+    if (kind == Kind::NeverRead &&
+        writeFile(ReaderName, "#!/bin/sh\necho $$ $PPID >> " + Quoted(path(ReadersName)) + "\nexec sleep 600\n"))
+        QFile::setPermissions(path(ReaderName), QFile::ReadOwner | QFile::ExeOwner);
     writeFile(ConfigName, deviceConfig(kind));
     const QString alsaConf =
         qEnvironmentVariable("ALSA_CONFIG_DIR", QStringLiteral("/usr/share/alsa")) + QStringLiteral("/alsa.conf");
@@ -107,6 +116,17 @@ void AlsaSandbox::thaw()
         ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
 }
 
+QList<qint64> AlsaSandbox::readers() const
+{
+    QList<qint64> pids;
+    QFile file(path(ReadersName));
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& pid : file.readAll().simplified().split(' '))
+            if (!pid.isEmpty())
+                pids << pid.toLongLong();
+    return pids;
+}
+
 void AlsaSandbox::remember(const char* name)
 {
     saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
@@ -123,20 +143,28 @@ bool AlsaSandbox::writeFile(const QString& name, const QByteArray& text)
 
 QByteArray AlsaSandbox::deviceConfig(Kind kind) const
 {
+    // The file plugin with no plug layer, so no conversion can touch the bytes; appending through
+    // a pipe keeps every stream, where a plain file would hold only the last.
+    const auto pipedInto = [](const QByteArray& slave, const QString& command) {
+        return "{ type file; slave.pcm " + slave + "; file " + Quoted(QStringLiteral("|") + command) +
+               "; format \"raw\" }";
+    };
+    const QString capture = QStringLiteral("cat >> '") + path(CaptureName) + '\'';
+    const QByteArray pulse = "{ type pulse; server " + Quoted(QStringLiteral("unix:") + path(SocketName)) + " }";
     switch (kind) {
     case Kind::Capture:
-        // Straight into the file plugin with no plug layer, so no conversion can touch the bytes;
-        // appending through a pipe keeps every stream, where a plain file would hold only the last.
-        return "pcm.!default { type file; slave.pcm \"null\"; file " +
-               Quoted(QStringLiteral("|cat >> '") + path(CaptureName) + '\'') + "; format \"raw\" }\n";
+        return "pcm.!default " + pipedInto("\"null\"", capture) + "\n";
     case Kind::NoDevice:
         // Shaped like a usual default (plug over hw), so ALSA has errors to report.
         return "pcm.!default { type plug; slave.pcm \"hw:99\" }\nctl.!default { type hw; card 99 }\n";
+    case Kind::NeverRead:
+        return "pcm.!default " + pipedInto("\"null\"", path(ReaderName)) + "\n";
     case Kind::PulseNullSink:
-        break;
+        return "pcm.!default " + pulse + "\nctl.!default " + pulse + "\n";
+    case Kind::PulseCapture:
+        return "pcm.!default " + pipedInto(pulse, capture) + "\nctl.!default " + pulse + "\n";
     }
-    const QByteArray server = Quoted(QStringLiteral("unix:") + path(SocketName));
-    return "pcm.!default { type pulse; server " + server + " }\nctl.!default { type pulse; server " + server + " }\n";
+    return {};
 }
 
 // As root PulseAudio only warns, so an ordinary per-user instance in the sandbox is enough.

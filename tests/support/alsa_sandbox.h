@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -22,6 +23,8 @@ public:
         Capture,       // every byte written to "default" lands in a file, as fast as it comes
         NoDevice,      // "default" cannot be opened
         PulseNullSink, // a private PulseAudio server that plays into a null sink in real time
+        PulseCapture,  // as PulseNullSink, and every byte the server takes lands in a file on its way
+        NeverRead,     // "default" pipes every byte into a command that never reads them
     };
 
     explicit AlsaSandbox(Kind kind);
@@ -33,13 +36,18 @@ public:
     bool isReady() const { return error_.isEmpty(); }
     QString errorString() const { return error_; }
 
-    // Capture: every sample written to ALSA since the sandbox was made, stream after stream, as the
-    // 8-bit bytes they were widened from (NarrowedToU8); a stream is complete once it is closed.
+    // Capture, PulseCapture: every sample written to ALSA since the sandbox was made, stream after
+    // stream, as the 8-bit bytes they were widened from (NarrowedToU8); a stream is complete once it
+    // is closed.
     QByteArray captured() const;
 
-    // PulseNullSink: the server stops answering (SIGSTOP) until thawed.
+    // PulseNullSink, PulseCapture: the server stops answering (SIGSTOP) until thawed.
     void freeze();
     void thaw();
+
+    // NeverRead: the process ids of the commands "default" has started so far, and of the shells
+    // that started them.
+    QList<qint64> readers() const;
 
     QProcessEnvironment environment() const { return QProcessEnvironment::systemEnvironment(); }
     QString path(const QString& name) const { return dir_.filePath(name); }
