@@ -34,6 +34,7 @@ constexpr unsigned BufferUs = 250000;
 constexpr unsigned PeriodUs = 20000;
 // A device that is well opens within milliseconds; a server that has stopped answering never does.
 constexpr auto OpenWait = 1s;
+constexpr auto AskAgain = 250ms;
 constexpr int PollMs = 50;
 
 // Always 16-bit little-endian.
@@ -204,6 +205,22 @@ std::vector<pid_t> Descendants(pid_t thread)
     return found;
 }
 
+snd_pcm_t* OpenDefault()
+{
+    snd_pcm_t* pcm = nullptr;
+    return snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0 ? pcm : nullptr;
+}
+
+bool Answers(const Clip& clip)
+{
+    snd_pcm_t* pcm = OpenDefault();
+    if (!pcm)
+        return false;
+    const bool ready = Configure(pcm, clip);
+    snd_pcm_close(pcm);
+    return ready;
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
@@ -223,17 +240,11 @@ public:
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-        snd_pcm_t* pcm = nullptr;
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
-            if (!abandoned_ && Configure(pcm, clip_)) {
-                reach(Stage::Playing);
-                if (!abandoned_ && WriteAll(pcm, clip_, deadline_))
-                    Drain(pcm, deadline_);
-                else
-                    snd_pcm_drop(pcm); // a stalled server answers this only once it is back
-            }
-            snd_pcm_close(pcm); // drops whatever a late stream still holds
-        }
+        play();
+        // A sound server gives up on a client it cannot reach after a while, but the stall
+        // lasts until the device answers again.
+        while (abandoned_ && !Answers(clip_))
+            std::this_thread::sleep_for(AskAgain);
         reach(Stage::Done);
     }
 
@@ -265,6 +276,20 @@ public:
 
 private:
     enum class Stage { Opening, Playing, Done };
+
+    void play()
+    {
+        if (snd_pcm_t* pcm = OpenDefault()) {
+            if (!abandoned_ && Configure(pcm, clip_)) {
+                reach(Stage::Playing);
+                if (!abandoned_ && WriteAll(pcm, clip_, deadline_))
+                    Drain(pcm, deadline_);
+                else
+                    snd_pcm_drop(pcm); // a stalled server answers this only once it is back
+            }
+            snd_pcm_close(pcm); // drops whatever a late stream still holds
+        }
+    }
 
     void reach(Stage stage)
     {

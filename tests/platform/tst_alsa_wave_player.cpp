@@ -217,16 +217,20 @@ void TestAlsaWavePlayer::stalledServer_data()
 {
     QTest::addColumn<int>("stopAtMs");
     QTest::addColumn<int>("longestWaitMs");
+    QTest::addColumn<int>("stoppedMs");
     // Opening takes a short wait of its own; once playing, the sound's length and the margin.
-    QTest::newRow("stopped before the sound") << 0 << 1300;
-    QTest::newRow("stopped during the sound") << 400 << 3300;
-    QTest::newRow("stopped as the sound ends") << 950 << 3300;
+    QTest::newRow("stopped before the sound") << 0 << 1300 << 0;
+    QTest::newRow("stopped during the sound") << 400 << 3300 << 0;
+    QTest::newRow("stopped as the sound ends") << 950 << 3300 << 0;
+    // Longer than a PulseAudio client waits for the server before it gives up.
+    QTest::newRow("stopped for 35 s") << 0 << 1300 << 35000;
 }
 
 void TestAlsaWavePlayer::stalledServer()
 {
     QFETCH(int, stopAtMs);
     QFETCH(int, longestWaitMs);
+    QFETCH(int, stoppedMs);
     AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
     if (!sandbox.isReady())
         QSKIP(qPrintable(sandbox.errorString()));
@@ -249,6 +253,7 @@ void TestAlsaWavePlayer::stalledServer()
         firstMs = MsToPlay(player, sound);
         if (stopper.joinable())
             stopper.join();
+        std::this_thread::sleep_for(std::chrono::milliseconds(stoppedMs));
         stuck = Now();
         for (int i = 0; i < 4; ++i)
             laterMs = std::max(laterMs, MsToPlay(player, sound));
