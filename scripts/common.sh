@@ -5,10 +5,11 @@ set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
 
-# What the program needs to build and run; qt6-wayland for a native window on a Wayland desktop.
+# What the program needs to build and run; qt6-wayland for a native window on a Wayland desktop,
+# Qt's translation tools for the built-in translations, Debian's translations of Qt's own texts.
 RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libasound2-dev libjpeg-dev
               libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils
-              qt6-wayland)
+              qt6-wayland qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # What the tests need besides: displays (X and Wayland), a sound server that paces in real time,
 # input and screenshots.
 TEST_PACKAGES=(xvfb xauth weston pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "app/TForm1.h"
+#include "app/language.h"
 #include "platform/alsa_wave_player.h"
 #include "platform/controls.h"
 #include "platform/font_configuration.h"
@@ -47,6 +48,7 @@ int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& befor
     QApplication app(argc, argv);
     fonts.join();
     PrepareApplication();
+    UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
     if (beforeShow)
         beforeShow(*Form1);

@@ -187,134 +187,131 @@ private:
 void describeInstrument(TForm1& f)
 {
     f.setAccessibleDescription(
-        QStringLiteral("Et tonavik med to strenge: find de strengelængder, der klinger godt sammen."));
-    describe(f.Panel5, QStringLiteral("Tonavik"), QStringLiteral("Programmets titel."));
-    describe(f.Image1, QStringLiteral("Gammelt træsnit"),
-             QStringLiteral("Et gammelt træsnit af en lærd ved et instrument med mange strenge og hængende lodder."));
-    describe(f.Image2, QStringLiteral("Middelalderligt billede"),
-             QStringLiteral("Et middelalderligt billede af en lærd med et instrument med én streng."));
+        TForm1::tr("Et tonavik med to strenge: find de strengelængder, der klinger godt sammen."));
+    describe(f.Panel5, QStringLiteral("Tonavik"), TForm1::tr("Programmets titel."));
+    describe(f.Image1, TForm1::tr("Gammelt træsnit"),
+             TForm1::tr("Et gammelt træsnit af en lærd ved et instrument med mange strenge og hængende lodder."));
+    describe(f.Image2, TForm1::tr("Middelalderligt billede"),
+             TForm1::tr("Et middelalderligt billede af en lærd med et instrument med én streng."));
 
-    describe(f.Shape1, QStringLiteral("Øverste strengs venstre ende"),
-             QStringLiteral("Her er den øverste streng spændt fast."));
-    describe(f.Shape2, QStringLiteral("Øverste strengs højre ende"),
-             QStringLiteral("Her er den øverste streng spændt fast."));
-    describe(f.Shape3, QStringLiteral("Nederste strengs venstre ende"),
-             QStringLiteral("Her er den nederste streng spændt fast."));
-    describe(f.Shape4, QStringLiteral("Nederste strengs højre ende"),
-             QStringLiteral("Her er den nederste streng spændt fast."));
-    describe(f.klods, QStringLiteral("Den røde klods"), f.klods->toolTip());
-    describe(f.string1, QStringLiteral("Øverste streng"),
-             QStringLiteral("Den øverste streng i hvile. Den er altid 1000 mm lang."));
-    describe(f.string2, QStringLiteral("Nederste streng"),
-             QStringLiteral("Den nederste streng i hvile. Den klinger fra klodsen til højre ende."));
-    describe(f.Panel1, QStringLiteral("Strengenes område"), QStringLiteral("Visker tegningen af strengene ud."));
-    const QString pairHint = QStringLiteral(" Virker kun med musen: hold museknappen nede på pilen. "
-                                            "Med tastaturet flytter enkeltpilene klodsen.");
-    describe(f.BitBtn4, QStringLiteral("En plads til venstre"), f.BitBtn4->toolTip());
-    describe(f.BitBtn2, QStringLiteral("Mange pladser til venstre"), f.BitBtn2->toolTip() + pairHint);
-    describe(f.BitBtn1, QStringLiteral("Mange pladser til højre"), f.BitBtn1->toolTip() + pairHint);
-    describe(f.BitBtn3, QStringLiteral("En plads til højre"), f.BitBtn3->toolTip());
-    describe(f.Button1, f.Button1->text(), QStringLiteral("Spiller de to strenge samtidig i 3 sekunder."));
+    describe(f.Shape1, TForm1::tr("Øverste strengs venstre ende"),
+             TForm1::tr("Her er den øverste streng spændt fast."));
+    describe(f.Shape2, TForm1::tr("Øverste strengs højre ende"), TForm1::tr("Her er den øverste streng spændt fast."));
+    describe(f.Shape3, TForm1::tr("Nederste strengs venstre ende"),
+             TForm1::tr("Her er den nederste streng spændt fast."));
+    describe(f.Shape4, TForm1::tr("Nederste strengs højre ende"),
+             TForm1::tr("Her er den nederste streng spændt fast."));
+    describe(f.klods, TForm1::tr("Den røde klods"), f.klods->toolTip());
+    describe(f.string1, TForm1::tr("Øverste streng"),
+             TForm1::tr("Den øverste streng i hvile. Den er altid 1000 mm lang."));
+    describe(f.string2, TForm1::tr("Nederste streng"),
+             TForm1::tr("Den nederste streng i hvile. Den klinger fra klodsen til højre ende."));
+    describe(f.Panel1, TForm1::tr("Strengenes område"), TForm1::tr("Visker tegningen af strengene ud."));
+    const QString pairHint = TForm1::tr(" Virker kun med musen: hold museknappen nede på pilen. "
+                                        "Med tastaturet flytter enkeltpilene klodsen.");
+    describe(f.BitBtn4, TForm1::tr("En plads til venstre"), f.BitBtn4->toolTip());
+    describe(f.BitBtn2, TForm1::tr("Mange pladser til venstre"), f.BitBtn2->toolTip() + pairHint);
+    describe(f.BitBtn1, TForm1::tr("Mange pladser til højre"), f.BitBtn1->toolTip() + pairHint);
+    describe(f.BitBtn3, TForm1::tr("En plads til højre"), f.BitBtn3->toolTip());
+    describe(f.Button1, f.Button1->text(), TForm1::tr("Spiller de to strenge samtidig i 3 sekunder."));
     describe(f.Button2, f.Button2->text(),
-             QStringLiteral("Spiller først den øverste streng, så den nederste og til sidst begge samtidig."));
+             TForm1::tr("Spiller først den øverste streng, så den nederste og til sidst begge samtidig."));
 }
 
 void describeReadings(TForm1& f)
 {
-    describeReading(f.Streng1, QStringLiteral("Øverste strengs længde"),
-                    QStringLiteral("Viser den øverste strengs længde i millimeter. Den er altid 1000."));
-    describeReading(f.frek1, QStringLiteral("Øverste strengs frekvens"),
-                    QStringLiteral("Viser grundfrekvensen, den øverste strengs frekvens. "
-                                   "Tryk for at få at vide, hvor den ændres."));
-    describeReading(f.streng2, QStringLiteral("Nederste strengs længde"),
-                    QStringLiteral("Viser den nederste strengs længde i millimeter. "
-                                   "Tryk for at indtaste en ny længde."));
-    describeReading(f.frek2, QStringLiteral("Nederste strengs frekvens"),
-                    QStringLiteral("Viser den nederste strengs frekvens. Tryk for at indtaste en ny frekvens."));
-    describe(f.Panel2, f.Panel2->text(), QStringLiteral("Overskrift over strengenes længder i millimeter."));
-    describe(f.Panel4, QStringLiteral("Frekvens"), QStringLiteral("Overskrift over strengenes frekvenser i hertz."));
+    describeReading(f.Streng1, TForm1::tr("Øverste strengs længde"),
+                    TForm1::tr("Viser den øverste strengs længde i millimeter. Den er altid 1000."));
+    describeReading(f.frek1, TForm1::tr("Øverste strengs frekvens"),
+                    TForm1::tr("Viser grundfrekvensen, den øverste strengs frekvens. "
+                               "Tryk for at få at vide, hvor den ændres."));
+    describeReading(f.streng2, TForm1::tr("Nederste strengs længde"),
+                    TForm1::tr("Viser den nederste strengs længde i millimeter. "
+                               "Tryk for at indtaste en ny længde."));
+    describeReading(f.frek2, TForm1::tr("Nederste strengs frekvens"),
+                    TForm1::tr("Viser den nederste strengs frekvens. Tryk for at indtaste en ny frekvens."));
+    describe(f.Panel2, f.Panel2->text(), TForm1::tr("Overskrift over strengenes længder i millimeter."));
+    describe(f.Panel4, TForm1::tr("Frekvens"), TForm1::tr("Overskrift over strengenes frekvenser i hertz."));
 
-    describe(f.Label1, f.Label1->text(), QStringLiteral("Overskrift til skyderen for grundfrekvensen."));
+    describe(f.Label1, f.Label1->text(), TForm1::tr("Overskrift til skyderen for grundfrekvensen."));
     f.Label1->setBuddy(f.ScrollBar1);
-    describe(f.ScrollBar1, QStringLiteral("Grundfrekvens"),
-             QStringLiteral("Skift grundfrekvensen for de to strenge mellem 110 og 440 Hz. "
-                            "Positionen er frekvensen i tiendedele hertz."));
-    describe(f.Edit1, QStringLiteral("Grundfrekvens"), QStringLiteral("Viser grundfrekvensen for de to strenge."));
+    describe(f.ScrollBar1, TForm1::tr("Grundfrekvens"),
+             TForm1::tr("Skift grundfrekvensen for de to strenge mellem 110 og 440 Hz. "
+                        "Positionen er frekvensen i tiendedele hertz."));
+    describe(f.Edit1, TForm1::tr("Grundfrekvens"), TForm1::tr("Viser grundfrekvensen for de to strenge."));
 }
 
 void describeLessons(TForm1& f)
 {
-    describe(f.MemoIntro, QStringLiteral("Introduktion"),
-             QStringLiteral("Hvad et tonavik er, og hvad opgaven går ud på."));
-    describe(f.Memo1, QStringLiteral("Vejledning"),
-             QStringLiteral("Sådan flytter du klodsen og lytter til strengene."));
-    describe(f.MemoOpg1, QStringLiteral("Opgave 1"), QStringLiteral("Teksten til opgave 1."));
-    describe(f.MemoOpg2, QStringLiteral("Opgave 2"), QStringLiteral("Teksten til opgave 2."));
+    describe(f.MemoIntro, TForm1::tr("Introduktion"), TForm1::tr("Hvad et tonavik er, og hvad opgaven går ud på."));
+    describe(f.Memo1, TForm1::tr("Vejledning"), TForm1::tr("Sådan flytter du klodsen og lytter til strengene."));
+    describe(f.MemoOpg1, TForm1::tr("Opgave 1"), TForm1::tr("Teksten til opgave 1."));
+    describe(f.MemoOpg2, TForm1::tr("Opgave 2"), TForm1::tr("Teksten til opgave 2."));
     describe(f.START, f.START->text(),
-             QStringLiteral("Begynd lektionen: introduktionen forsvinder, og den nederste streng bliver 1000 mm."));
-    describe(f.Opg1, f.Opg1->text(), QStringLiteral("Viser opgave 1."));
-    describe(f.Opg2, f.Opg2->text(), QStringLiteral("Viser opgave 2."));
-    describe(f.LukOpg1, f.LukOpg1->text(), QStringLiteral("Lukker opgave 1."));
-    describe(f.LukOpg2, f.LukOpg2->text(), QStringLiteral("Lukker opgave 2."));
+             TForm1::tr("Begynd lektionen: introduktionen forsvinder, og den nederste streng bliver 1000 mm."));
+    describe(f.Opg1, f.Opg1->text(), TForm1::tr("Viser opgave 1."));
+    describe(f.Opg2, f.Opg2->text(), TForm1::tr("Viser opgave 2."));
+    describe(f.LukOpg1, f.LukOpg1->text(), TForm1::tr("Lukker opgave 1."));
+    describe(f.LukOpg2, f.LukOpg2->text(), TForm1::tr("Lukker opgave 2."));
     for (CaptionPanel* cover : {f.Gem, f.Panel3, f.Panel6})
-        describe(cover, QStringLiteral("Afdækning"),
-                 QStringLiteral("Dækker en del af instrumentet, mens en opgave er åben."));
+        describe(cover, TForm1::tr("Afdækning"), TForm1::tr("Dækker en del af instrumentet, mens en opgave er åben."));
 }
 
 void describeTimbreAndSpectrum(TForm1& f)
 {
     describe(f.Partialtoner, f.Partialtoner->text(),
-             QStringLiteral("Viser styrken af de otte partialtoner, som begge strenges klang består af."));
-    describe(f.PartialtonerGem, f.PartialtonerGem->text(), QStringLiteral("Lukker partialtonerne."));
-    describe(f.partialtonerPanel, QStringLiteral("Partialtoner"),
-             QStringLiteral("Styrken af de otte partialtoner og fire faste klangfarver."));
-    describe(f.Panel7, QStringLiteral("Partialtone nr. 1 til 8"), QStringLiteral("Overskrift over de otte skydere."));
+             TForm1::tr("Viser styrken af de otte partialtoner, som begge strenges klang består af."));
+    describe(f.PartialtonerGem, f.PartialtonerGem->text(), TForm1::tr("Lukker partialtonerne."));
+    describe(f.partialtonerPanel, TForm1::tr("Partialtoner"),
+             TForm1::tr("Styrken af de otte partialtoner og fire faste klangfarver."));
+    describe(f.Panel7, TForm1::tr("Partialtone nr. 1 til 8"), TForm1::tr("Overskrift over de otte skydere."));
     for (int k = 1; k <= 8; ++k) {
-        describe(f.SBpar[k - 1], QStringLiteral("Partialtone %1").arg(k),
-                 QStringLiteral("Styrken af partialtone %1 for begge strenge: øverst 100, nederst 0.").arg(k));
-        describeReading(f.PLpar[k - 1], QStringLiteral("Styrke af partialtone %1").arg(k),
-                        QStringLiteral("Viser styrken af partialtone %1 i procent.").arg(k));
+        describe(f.SBpar[k - 1], TForm1::tr("Partialtone %1").arg(k),
+                 TForm1::tr("Styrken af partialtone %1 for begge strenge: øverst 100, nederst 0.").arg(k));
+        describeReading(f.PLpar[k - 1], TForm1::tr("Styrke af partialtone %1").arg(k),
+                        TForm1::tr("Viser styrken af partialtone %1 i procent.").arg(k));
     }
-    describe(f.BTDefault, f.BTDefault->text(), QStringLiteral("Giver partialtonerne den styrke, de havde ved start."));
-    describe(f.Klarinet, f.Klarinet->text(), QStringLiteral("Klang som en klarinet: kun de ulige partialtoner."));
-    describe(f.BTflute, f.BTflute->text(), QStringLiteral("Klang som en fløjte."));
-    describe(f.BTsinus, f.BTsinus->text(), QStringLiteral("En ren sinustone: kun første partialtone."));
+    describe(f.BTDefault, f.BTDefault->text(), TForm1::tr("Giver partialtonerne den styrke, de havde ved start."));
+    describe(f.Klarinet, f.Klarinet->text(), TForm1::tr("Klang som en klarinet: kun de ulige partialtoner."));
+    describe(f.BTflute, f.BTflute->text(), TForm1::tr("Klang som en fløjte."));
+    describe(f.BTsinus, f.BTsinus->text(), TForm1::tr("En ren sinustone: kun første partialtone."));
 
-    describe(f.Visstreng, f.Visstreng->text(), QStringLiteral("Viser de to strenge og den røde klods."));
+    describe(f.Visstreng, f.Visstreng->text(), TForm1::tr("Viser de to strenge og den røde klods."));
     describe(f.Visfrek, f.Visfrek->text(),
-             QStringLiteral("Viser de to strenges partialtoner som søjler langs en frekvensakse."));
-    describe(f.ScBredde, f.PLzoom->text(),
-             QStringLiteral("Zoomer frekvensaksen: den viser fra 800 til 2400 Hz i alt."));
-    describe(f.PLzoom, f.PLzoom->text(), QStringLiteral("Overskrift til skyderen, der zoomer frekvensaksen."));
+             TForm1::tr("Viser de to strenges partialtoner som søjler langs en frekvensakse."));
+    describe(f.ScBredde, f.PLzoom->text(), TForm1::tr("Zoomer frekvensaksen: den viser fra 800 til 2400 Hz i alt."));
+    describe(f.PLzoom, f.PLzoom->text(), TForm1::tr("Overskrift til skyderen, der zoomer frekvensaksen."));
     f.PLzoom->setBuddy(f.ScBredde);
-    const QString rows[2] = {QStringLiteral("øverste"), QStringLiteral("nederste")};
-    describe(f.Akse1, QStringLiteral("Frekvensakse for den øverste streng"),
-             QStringLiteral("Søjlerne står ved deres frekvens."));
-    describe(f.akse2, QStringLiteral("Frekvensakse for den nederste streng"),
-             QStringLiteral("Søjlerne står ved deres frekvens."));
+    describe(f.Akse1, TForm1::tr("Frekvensakse for den øverste streng"),
+             TForm1::tr("Søjlerne står ved deres frekvens."));
+    describe(f.akse2, TForm1::tr("Frekvensakse for den nederste streng"),
+             TForm1::tr("Søjlerne står ved deres frekvens."));
+    // Whole sentences per string: a translation may need to word the two rows differently.
+    const QString barNames[2] = {TForm1::tr("Søjle for partialtone %1, øverste streng"),
+                                 TForm1::tr("Søjle for partialtone %1, nederste streng")};
+    const QString labelNames[2] = {TForm1::tr("Frekvens af partialtone %1, øverste streng"),
+                                   TForm1::tr("Frekvens af partialtone %1, nederste streng")};
     for (int r = 0; r < 2; ++r)
         for (int k = 1; k <= 8; ++k) {
-            describe(f.sojle[r][k - 1], QStringLiteral("Søjle for partialtone %1, %2 streng").arg(k).arg(rows[r]),
-                     QStringLiteral("Højden viser partialtonens styrke."));
-            describeReading(f.PLff[r][k - 1],
-                            QStringLiteral("Frekvens af partialtone %1, %2 streng").arg(k).arg(rows[r]),
-                            QStringLiteral("Viser partialtonens frekvens i hertz."));
+            describe(f.sojle[r][k - 1], barNames[r].arg(k), TForm1::tr("Højden viser partialtonens styrke."));
+            describeReading(f.PLff[r][k - 1], labelNames[r].arg(k),
+                            TForm1::tr("Viser partialtonens frekvens i hertz."));
         }
 }
 
 void describeValueEntry(TForm1& f)
 {
-    describe(f.NyFrekStreng, QStringLiteral("Ny værdi"),
-             QStringLiteral("Indtast en ny længde eller frekvens for den nederste streng og tryk på LUK."));
-    describe(f.NyFrekStrengTekst, QString(), QStringLiteral("De værdier, der kan bruges."));
-    describe(f.NyFrekTekst, f.NyFrekTekst->text(), QStringLiteral("Vejledning."));
-    describe(f.NyStrengTekst, f.NyStrengTekst->text(), QStringLiteral("Vejledning."));
-    describe(f.NyStrengFelt, QStringLiteral("Ny længde"),
-             QStringLiteral("Skriv den nederste strengs nye længde i millimeter, og tryk på LUK."));
-    describe(f.NyFrekFelt, QStringLiteral("Ny frekvens"),
-             QStringLiteral("Skriv den nederste strengs nye frekvens i hertz, og tryk på LUK."));
-    describe(f.StrengLuk, f.StrengLuk->text(), QStringLiteral("Godkender den nye længde."));
-    describe(f.FrekLuk, f.FrekLuk->text(), QStringLiteral("Godkender den nye frekvens."));
+    describe(f.NyFrekStreng, TForm1::tr("Ny værdi"),
+             TForm1::tr("Indtast en ny længde eller frekvens for den nederste streng og tryk på LUK."));
+    describe(f.NyFrekStrengTekst, QString(), TForm1::tr("De værdier, der kan bruges."));
+    describe(f.NyFrekTekst, f.NyFrekTekst->text(), TForm1::tr("Vejledning."));
+    describe(f.NyStrengTekst, f.NyStrengTekst->text(), TForm1::tr("Vejledning."));
+    describe(f.NyStrengFelt, TForm1::tr("Ny længde"),
+             TForm1::tr("Skriv den nederste strengs nye længde i millimeter, og tryk på LUK."));
+    describe(f.NyFrekFelt, TForm1::tr("Ny frekvens"),
+             TForm1::tr("Skriv den nederste strengs nye frekvens i hertz, og tryk på LUK."));
+    describe(f.StrengLuk, f.StrengLuk->text(), TForm1::tr("Godkender den nye længde."));
+    describe(f.FrekLuk, f.FrekLuk->text(), TForm1::tr("Godkender den nye frekvens."));
 }
 
 void arrangeKeyboard(TForm1& f)

@@ -25,14 +25,6 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false)
     return font;
 }
 
-QStringList toLines(const std::vector<std::string>& lines)
-{
-    QStringList list;
-    for (const auto& line : lines)
-        list << QString::fromStdString(line);
-    return list;
-}
-
 // Window colour under a borderless edit used as a caption.
 void flatEdit(QLineEdit* edit)
 {
@@ -124,9 +116,8 @@ void TForm1::createControls()
     Shape3 = shape(QStringLiteral("Shape3"), Shape::Circle, peg, 36, 261, 12, 33);
     Shape4 = shape(QStringLiteral("Shape4"), Shape::Circle, peg, 588, 260, 12, 33);
     klods = shape(QStringLiteral("klods"), Shape::Rectangle, Qt::red, 175, 219, 9, 33);
-    klods->setToolTip(QStringLiteral("Flyt den røde klods med pilene nedenfor!"));
-    Label1 =
-        named(new QLabel(QStringLiteral("Skift grundfrekvensen for de to strenge"), this), QStringLiteral("Label1"));
+    klods->setToolTip(tr("Flyt den røde klods med pilene nedenfor!"));
+    Label1 = named(new QLabel(tr("Skift grundfrekvensen for de to strenge"), this), QStringLiteral("Label1"));
     place(Label1, 496, 40, 192, 13);
     Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setPixmap(LoadPicture(QStringLiteral(":/pictures/image1.bmp")));
@@ -150,27 +141,27 @@ void TForm1::createControls()
             bar->hide();
 
     // Windowed controls, bottom to top.
-    MemoOpg2 = named(new Memo(toLines(Exercise2Lines()), this), QStringLiteral("MemoOpg2"));
+    MemoOpg2 = named(new Memo(tr(Exercise2Text()).split(QLatin1Char('\n')), this), QStringLiteral("MemoOpg2"));
     place(MemoOpg2, 152, 256, 561, 105);
     MemoOpg2->hide();
     Panel5 = panel(QStringLiteral("Panel5"), QStringLiteral("Tonavik"), CaptionPanel::Flat, this, 8, 16, 409, 65);
     QFont title = pixelFont(QStringLiteral("Blankenburg_UNZ1A"), 64);
     title.setFamilies({QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"), QStringLiteral("serif")});
     Panel5->setFont(title);
-    Opg2 = button(QStringLiteral("Opg2"), QStringLiteral("Opgave 2"), this, 24, 448, 75, 25, &TForm1::Opg2Click);
+    Opg2 = button(QStringLiteral("Opg2"), tr("Opgave 2"), this, 24, 448, 75, 25, &TForm1::Opg2Click);
     Opg2->hide();
-    Opg1 = button(QStringLiteral("Opg1"), QStringLiteral("Opgave 1"), this, 24, 416, 75, 25, &TForm1::Opg1Click);
+    Opg1 = button(QStringLiteral("Opg1"), tr("Opgave 1"), this, 24, 416, 75, 25, &TForm1::Opg1Click);
     Opg1->hide();
     Streng1 = panel(QStringLiteral("Streng1"), QStringLiteral("1000"), CaptionPanel::Raised, this, 616, 144, 57, 33);
     BitBtn1 =
         bitmapButton(QStringLiteral("BitBtn1"), QStringLiteral(":/pictures/arrow_right_double.png"), 376, 410, 73, 30);
-    BitBtn1->setToolTip(QStringLiteral("Flyt klodsen mange pladser til højre!"));
+    BitBtn1->setToolTip(tr("Flyt klodsen mange pladser til højre!"));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn1, &BitmapButton::mouseDown, this, &TForm1::BitBtn1MouseDown);
     connect(BitBtn1, &BitmapButton::mouseUp, this, &TForm1::BitBtn1MouseUp);
     BitBtn2 =
         bitmapButton(QStringLiteral("BitBtn2"), QStringLiteral(":/pictures/arrow_left_double.png"), 248, 410, 65, 30);
-    BitBtn2->setToolTip(QStringLiteral("Flyt klodsen mange pladser til venstre!"));
+    BitBtn2->setToolTip(tr("Flyt klodsen mange pladser til venstre!"));
     BitBtn2->setEnabled(false);
     connect(BitBtn2, &BitmapButton::mouseDown, this, &TForm1::BitBtn2MouseDown);
     connect(BitBtn2, &BitmapButton::mouseUp, this, &TForm1::BitBtn2MouseUp);
@@ -180,33 +171,32 @@ void TForm1::createControls()
     connect(streng2, &CaptionPanel::clicked, this, &TForm1::streng2Click);
     frek2 = panel(QStringLiteral("frek2"), QStringLiteral("frek2"), CaptionPanel::Raised, this, 680, 212, 57, 33);
     connect(frek2, &CaptionPanel::clicked, this, &TForm1::frek2Click);
-    Panel2 = panel(QStringLiteral("Panel2"), QStringLiteral("Længde"), CaptionPanel::Flat, this, 616, 180, 57, 27);
-    Panel4 = panel(QStringLiteral("Panel4"), QStringLiteral("Frekv"), CaptionPanel::Flat, this, 679, 180, 57, 27);
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("Lyt til de to strenge slået an samtidig!"), this, 176,
-                     448, 345, 25, &TForm1::Button1Click);
+    Panel2 = panel(QStringLiteral("Panel2"), tr("Længde"), CaptionPanel::Flat, this, 616, 180, 57, 27);
+    Panel4 = panel(QStringLiteral("Panel4"), tr("Frekv"), CaptionPanel::Flat, this, 679, 180, 57, 27);
+    Button1 = button(QStringLiteral("Button1"), tr("Lyt til de to strenge slået an samtidig!"), this, 176, 448, 345, 25,
+                     &TForm1::Button1Click);
     Button1->setFont(pixelFont(sans, 19));
     BitBtn3 = bitmapButton(QStringLiteral("BitBtn3"), QStringLiteral(":/pictures/arrow_right.png"), 456, 410, 67, 30);
-    BitBtn3->setToolTip(QStringLiteral("Flyt klodsen en plads til højre!"));
+    BitBtn3->setToolTip(tr("Flyt klodsen en plads til højre!"));
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     BitBtn4 = bitmapButton(QStringLiteral("BitBtn4"), QStringLiteral(":/pictures/arrow_left.png"), 176, 410, 65, 30);
-    BitBtn4->setToolTip(QStringLiteral("Flyt klodsen en plads til venstre!"));
+    BitBtn4->setToolTip(tr("Flyt klodsen en plads til venstre!"));
     BitBtn4->setEnabled(false);
     connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
     Panel1 = panel(QStringLiteral("Panel1"), QString(), CaptionPanel::Flat, this, 296, 200, 57, 25);
     Panel1->hide();
-    Memo1 = named(new Memo(toLines(InstructionLines()), this), QStringLiteral("Memo1"));
+    Memo1 = named(new Memo(tr(InstructionText()).split(QLatin1Char('\n')), this), QStringLiteral("Memo1"));
     Memo1->setFont(pixelFont(sans, 16));
     // 9 px wider than drawn for the old face, so that each instruction line stays one line.
     place(Memo1, 254, 346, 434, 81);
     Gem = panel(QStringLiteral("Gem"), QString(), CaptionPanel::Flat, this, -16, 88, 65, 297);
     Gem->hide();
-    MemoOpg1 = named(new Memo(toLines(Exercise1Lines()), this), QStringLiteral("MemoOpg1"));
+    MemoOpg1 = named(new Memo(tr(Exercise1Text()).split(QLatin1Char('\n')), this), QStringLiteral("MemoOpg1"));
     place(MemoOpg1, 232, 64, 361, 129);
     MemoOpg1->hide();
-    LukOpg1 =
-        button(QStringLiteral("LukOpg1"), QStringLiteral("Tilbage"), this, 13, 328, 75, 25, &TForm1::LukOpg1Click);
+    LukOpg1 = button(QStringLiteral("LukOpg1"), tr("Tilbage"), this, 13, 328, 75, 25, &TForm1::LukOpg1Click);
     LukOpg1->hide();
-    LukOpg2 = button(QStringLiteral("LukOpg2"), QStringLiteral("Tilbage"), this, 8, 256, 75, 25, &TForm1::LukOpg2Click);
+    LukOpg2 = button(QStringLiteral("LukOpg2"), tr("Tilbage"), this, 8, 256, 75, 25, &TForm1::LukOpg2Click);
     LukOpg2->hide();
     ScrollBar1 = scrollBar(QStringLiteral("ScrollBar1"), Qt::Horizontal, this, 1100, 4400, 2200);
     place(ScrollBar1, 496, 64, 193, 9);
@@ -214,16 +204,16 @@ void TForm1::createControls()
     Edit1 = named(new QLineEdit(QStringLiteral("Edit1"), this), QStringLiteral("Edit1"));
     flatEdit(Edit1);
     place(Edit1, 696, 61, 51, 21); // room for a frequency with tenths, "Hz" and the cursor in this face
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("Anslået enkeltvis og så samtidig"), this, 176, 480, 345,
-                     25, &TForm1::Button2Click);
+    Button2 = button(QStringLiteral("Button2"), tr("Anslået enkeltvis og så samtidig"), this, 176, 480, 345, 25,
+                     &TForm1::Button2Click);
     Button2->setFont(pixelFont(sans, 19));
     Button2->hide();
     Panel3 = panel(QStringLiteral("Panel3"), QString(), CaptionPanel::Flat, this, 448, 200, 177, 177);
     Panel3->hide();
     Panel6 = panel(QStringLiteral("Panel6"), QString(), CaptionPanel::Flat, this, 592, 240, 33, 49);
     Panel6->hide();
-    Partialtoner = button(QStringLiteral("Partialtoner"), QStringLiteral("Se/rediger partialtoner"), this, 488, 16, 201,
-                          17, &TForm1::PartialtonerClick);
+    Partialtoner = button(QStringLiteral("Partialtoner"), tr("Se/rediger partialtoner"), this, 488, 16, 201, 17,
+                          &TForm1::PartialtonerClick);
     Partialtoner->setEnabled(false);
     QPalette black = Partialtoner->palette();
     black.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
@@ -232,8 +222,9 @@ void TForm1::createControls()
     partialtonerPanel =
         panel(QStringLiteral("partialtonerPanel"), QString(), CaptionPanel::Flat, this, 40, 152, 561, 193);
     partialtonerPanel->hide();
-    Panel7 = named(new ColumnHeader(QStringLiteral("partialtone nr    1              2              3               4"
-                                                   "               5              6              7              8"),
+    //: Only the words before the digits count: each digit is centred over its slider.
+    Panel7 = named(new ColumnHeader(tr("partialtone nr    1              2              3               4"
+                                       "               5              6              7              8"),
                                     partialtonerPanel),
                    QStringLiteral("Panel7"));
     place(Panel7, -32, -4, 521, 24);
@@ -250,18 +241,17 @@ void TForm1::createControls()
         PLpar[k] = panel(QStringLiteral("PLpar%1").arg(k + 1), QString::fromLatin1(plDesign[k]), CaptionPanel::Flat,
                          partialtonerPanel, plLeft[k], 120, 41, 20);
     }
-    BTDefault = button(QStringLiteral("BTDefault"), QStringLiteral("Default"), partialtonerPanel, 8, 48, 57, 17,
-                       &TForm1::BTDefaultClick);
-    Klarinet = button(QStringLiteral("Klarinet"), QStringLiteral("Klarinet"), partialtonerPanel, 8, 72, 57, 17,
-                      &TForm1::KlarinetClick);
-    BTflute = button(QStringLiteral("BTflute"), QStringLiteral("Fløjte"), partialtonerPanel, 8, 96, 57, 17,
-                     &TForm1::BTfluteClick);
-    BTsinus = button(QStringLiteral("BTsinus"), QStringLiteral("Sinustone"), partialtonerPanel, 8, 120, 57, 17,
-                     &TForm1::BTsinusClick);
-    PartialtonerGem = button(QStringLiteral("PartialtonerGem"), QStringLiteral("Tilbage"), this, 544, 336, 65, 41,
-                             &TForm1::PartialtonerGemClick);
+    BTDefault =
+        button(QStringLiteral("BTDefault"), tr("Default"), partialtonerPanel, 8, 48, 57, 17, &TForm1::BTDefaultClick);
+    Klarinet =
+        button(QStringLiteral("Klarinet"), tr("Klarinet"), partialtonerPanel, 8, 72, 57, 17, &TForm1::KlarinetClick);
+    BTflute = button(QStringLiteral("BTflute"), tr("Fløjte"), partialtonerPanel, 8, 96, 57, 17, &TForm1::BTfluteClick);
+    BTsinus =
+        button(QStringLiteral("BTsinus"), tr("Sinustone"), partialtonerPanel, 8, 120, 57, 17, &TForm1::BTsinusClick);
+    PartialtonerGem =
+        button(QStringLiteral("PartialtonerGem"), tr("Tilbage"), this, 544, 336, 65, 41, &TForm1::PartialtonerGemClick);
     PartialtonerGem->hide();
-    Visfrek = named(new QRadioButton(QStringLiteral("Vis frekvenser"), this), QStringLiteral("Visfrek"));
+    Visfrek = named(new QRadioButton(tr("Vis frekvenser"), this), QStringLiteral("Visfrek"));
     place(Visfrek, 640, 288, 89, 17);
     Visfrek->setEnabled(false);
     onChecked(Visfrek, &TForm1::VisfrekClick);
@@ -280,17 +270,17 @@ void TForm1::createControls()
             pal.setColor(QPalette::WindowText, Qt::gray);
             PLff[r][k]->setPalette(pal);
         }
-    PLzoom = panel(QStringLiteral("PLzoom"), QStringLiteral("Zoom ind/ud"), CaptionPanel::Flat, this, 520, 269, 97, 17);
+    PLzoom = panel(QStringLiteral("PLzoom"), tr("Zoom ind/ud"), CaptionPanel::Flat, this, 520, 269, 97, 17);
     PLzoom->hide();
-    Visstreng = named(new QRadioButton(QStringLiteral("Vis streng"), this), QStringLiteral("Visstreng"));
+    Visstreng = named(new QRadioButton(tr("Vis streng"), this), QStringLiteral("Visstreng"));
     place(Visstreng, 640, 272, 73, 17);
     Visstreng->setChecked(true);
     Visstreng->setEnabled(false);
     onChecked(Visstreng, &TForm1::VisstrengClick);
-    MemoIntro = named(new Memo(toLines(IntroductionLines()), this), QStringLiteral("MemoIntro"));
+    MemoIntro = named(new Memo(tr(IntroductionText()).split(QLatin1Char('\n')), this), QStringLiteral("MemoIntro"));
     MemoIntro->setFont(pixelFont(sans, 16));
     place(MemoIntro, 152, 336, 513, 73);
-    START = button(QStringLiteral("START"), QStringLiteral("START"), this, 232, 472, 497, 25, &TForm1::STARTClick);
+    START = button(QStringLiteral("START"), tr("START"), this, 232, 472, 497, 25, &TForm1::STARTClick);
     START->setFont(pixelFont(QStringLiteral("Liberation Sans"), 16, true));
     QPalette startPalette = START->palette();
     startPalette.setColor(QPalette::ButtonText, Qt::red);
@@ -303,12 +293,12 @@ void TForm1::createControls()
     NyFrekStrengTekst =
         named(new QLabel(QStringLiteral("NyFrekStrengTekst"), NyFrekStreng), QStringLiteral("NyFrekStrengTekst"));
     place(NyFrekStrengTekst, 360, 168, 92, 13);
-    NyFrekTekst = named(new QLineEdit(QStringLiteral("Angiv en ny frekvens og tryk på LUK"), NyFrekStreng),
-                        QStringLiteral("NyFrekTekst"));
+    NyFrekTekst =
+        named(new QLineEdit(tr("Angiv en ny frekvens og tryk på LUK"), NyFrekStreng), QStringLiteral("NyFrekTekst"));
     flatEdit(NyFrekTekst);
     place(NyFrekTekst, 296, 109, 184, 21); // room for the whole caption in this face
-    NyStrengTekst = named(new QLineEdit(QStringLiteral("Angiv en ny længde og tryk på LUK"), NyFrekStreng),
-                          QStringLiteral("NyStrengTekst"));
+    NyStrengTekst =
+        named(new QLineEdit(tr("Angiv en ny længde og tryk på LUK"), NyFrekStreng), QStringLiteral("NyStrengTekst"));
     flatEdit(NyStrengTekst);
     place(NyStrengTekst, 248, 189, 184, 21); // as wide as its twin, so both captions start alike
     NyFrekFelt = named(new QLineEdit(QStringLiteral("NyFrekFelt"), NyFrekStreng), QStringLiteral("NyFrekFelt"));
@@ -317,11 +307,9 @@ void TForm1::createControls()
     NyStrengFelt = named(new QLineEdit(QStringLiteral("NyStrengFelt"), NyFrekStreng), QStringLiteral("NyStrengFelt"));
     place(NyStrengFelt, 408, 136, 41, 21);
     NyStrengFelt->hide();
-    FrekLuk =
-        button(QStringLiteral("FrekLuk"), QStringLiteral("LUK"), NyFrekStreng, 312, 184, 97, 57, &TForm1::FrekLukClick);
+    FrekLuk = button(QStringLiteral("FrekLuk"), tr("LUK"), NyFrekStreng, 312, 184, 97, 57, &TForm1::FrekLukClick);
     FrekLuk->hide();
-    StrengLuk = button(QStringLiteral("StrengLuk"), QStringLiteral("LUK"), NyFrekStreng, 432, 200, 97, 57,
-                       &TForm1::StrengLukClick);
+    StrengLuk = button(QStringLiteral("StrengLuk"), tr("LUK"), NyFrekStreng, 432, 200, 97, 57, &TForm1::StrengLukClick);
     StrengLuk->hide();
 
     auto timer = [&](const QString& name, int interval, void (TForm1::*tick)()) {

@@ -22,8 +22,8 @@ void TForm1::STARTClick()
         QString::fromStdString(NumberToText(LowerToneFrequency(BaseFrequency, Length2), m_decimalSeparator) + "Hz"));
     StopStrengClick();
     Button2->show();
-    streng2->setToolTip(QStringLiteral("Klik her for at ændre længden!"));
-    frek2->setToolTip(QStringLiteral("Klik her for at ændre frekvensen!"));
+    streng2->setToolTip(tr("Klik her for at ændre længden!"));
+    frek2->setToolTip(tr("Klik her for at ændre frekvensen!"));
 }
 
 namespace {

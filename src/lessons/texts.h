@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace tonavik {
 
-// The lesson texts, one entry per line as the memos show them (UTF-8).
-const std::vector<std::string>& InstructionLines(); // under the strings
-const std::vector<std::string>& IntroductionLines();
-const std::vector<std::string>& Exercise1Lines();
-const std::vector<std::string>& Exercise2Lines();
+// The lesson texts in Danish (UTF-8), one line of the memo per line of the text. Each is also the
+// source of its translations, looked up in the window's context "TForm1".
+const char* InstructionText(); // under the strings
+const char* IntroductionText();
+const char* Exercise1Text();
+const char* Exercise2Text();
 
 } // namespace tonavik

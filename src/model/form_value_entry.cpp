@@ -24,7 +24,7 @@ void TForm1::ScrollBar1Change()
 
 void TForm1::frek1Click()
 {
-    showMessage(QStringLiteral("Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!"));
+    showMessage(tr("Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!"));
 }
 
 void TForm1::streng2Click()
@@ -32,7 +32,7 @@ void TForm1::streng2Click()
     SavedLength2 = Length2;
     if (beforeStart())
         return;
-    NyFrekStrengTekst->setText(QStringLiteral("Indtast en længde mellem 30 og 1000."));
+    NyFrekStrengTekst->setText(tr("Indtast en længde mellem 30 og 1000."));
     NyFrekStrengTekst->adjustSize();
     NyFrekTekst->hide();
     NyStrengTekst->show();
@@ -50,7 +50,7 @@ void TForm1::StrengLukClick()
 {
     const Entry entry = LengthEntry(NyStrengFelt->text().toStdString(), m_decimalSeparator);
     if (entry.outcome == Entry::OutOfRange) {
-        showMessage(QStringLiteral("Angiv et tal mellem 30 og 1000."));
+        showMessage(tr("Angiv et tal mellem 30 og 1000."));
         NyStrengFelt->setText(text(NumberToText(SavedLength2, m_decimalSeparator)));
         NyStrengFelt->setFocus();
         return;
@@ -72,7 +72,8 @@ void TForm1::frek2Click()
     SavedLength2 = Length2;
     if (beforeStart())
         return;
-    NyFrekStrengTekst->setText(text(FrequencyPrompt(BaseFrequency, m_decimalSeparator)));
+    const auto [lowest, highest] = FrequencyPromptBounds(BaseFrequency, m_decimalSeparator);
+    NyFrekStrengTekst->setText(tr("Indtast en frekvens mellem %1 og %2.").arg(text(lowest), text(highest)));
     NyFrekStrengTekst->adjustSize();
     NyStrengTekst->hide();
     NyFrekTekst->show();
@@ -89,7 +90,7 @@ void TForm1::FrekLukClick()
 {
     const Entry entry = FrequencyEntry(NyFrekFelt->text().toStdString(), BaseFrequency, m_decimalSeparator);
     if (entry.outcome == Entry::OutOfRange) {
-        showMessage(QStringLiteral("Frekvensen falder udenfor det område som Redazirad kan spille."));
+        showMessage(tr("Frekvensen falder udenfor det område som Redazirad kan spille."));
         NyFrekFelt->setText(text(FrequencyNumberText(BaseFrequency, SavedLength2, m_decimalSeparator)));
         NyFrekFelt->setFocus();
         return;

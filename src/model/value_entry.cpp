@@ -36,10 +36,10 @@ Entry FrequencyEntry(std::string_view text, double baseFrequency, char decimalSe
     return checked(TryRound(static_cast<long double>(baseFrequency) * 1000 / *f * 10), *f);
 }
 
-std::string FrequencyPrompt(double baseFrequency, char decimalSeparator)
+std::pair<std::string, std::string> FrequencyPromptBounds(double baseFrequency, char decimalSeparator)
 {
-    return "Indtast en frekvens mellem " + NumberToText(baseFrequency, decimalSeparator) + " og " +
-           NumberToText(Round(static_cast<long double>(baseFrequency) * 100 / 3), decimalSeparator) + ".";
+    return {NumberToText(baseFrequency, decimalSeparator),
+            NumberToText(Round(static_cast<long double>(baseFrequency) * 100 / 3), decimalSeparator)};
 }
 
 double BaseFrequencyOfPosition(int position)

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tonavik {
 
@@ -17,8 +18,9 @@ struct Entry {
 Entry LengthEntry(std::string_view text, char decimalSeparator);
 Entry FrequencyEntry(std::string_view text, double baseFrequency, char decimalSeparator);
 
-// "Indtast en frekvens mellem 220 og 7333."
-std::string FrequencyPrompt(double baseFrequency, char decimalSeparator);
+// The two numbers of the frequency prompt, as texts: 220 and 7333 in "Indtast en frekvens mellem
+// 220 og 7333.". The window words the prompt in the pupil's language.
+std::pair<std::string, std::string> FrequencyPromptBounds(double baseFrequency, char decimalSeparator);
 
 // The base frequency a scroll-bar position stands for.
 double BaseFrequencyOfPosition(int position);
