@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "support/form_fixture.h"
+#include "support/language.h"
 #include "support/named_controls.h"
 #include "view/strings.h"
 
@@ -131,6 +132,8 @@ struct ControlRow {
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddLanguageRows(); }
+    void init() { PinRowLanguage(); }
     void controlsAtStartUp_data();
     void controlsAtStartUp();
     void controlsAfterGreeting_data();
@@ -279,8 +282,8 @@ void TestLayout::controlsAtStartUp()
     QCOMPARE(w->geometry(), place);
     QCOMPARE(!w->isHidden(), visible);
     QCOMPARE(w->isEnabled(), enabled);
-    QCOMPARE(caption(w), text);
-    QCOMPARE(w->toolTip(), toolTip);
+    QCOMPARE(caption(w), Shown(text));
+    QCOMPARE(w->toolTip(), Shown(toolTip));
 }
 
 void TestLayout::controlsAfterGreeting_data()
@@ -463,10 +466,12 @@ void TestLayout::memoTexts()
         "strengelængder lyder sammen som EN tone? Hvilke strengelængder ",
         "lyder som en pæn SAMKLANG?",
     };
-    QCOMPARE(f->Memo1->toPlainText().split(QLatin1Char('\n')), instructions);
-    QCOMPARE(f->MemoIntro->toPlainText().split(QLatin1Char('\n')), introduction);
-    QCOMPARE(f->MemoOpg1->document()->blockCount(), 29);
-    QCOMPARE(f->MemoOpg2->document()->blockCount(), 23);
+    QCOMPARE(f->Memo1->toPlainText(), Shown(instructions.join(QLatin1Char('\n'))));
+    QCOMPARE(f->MemoIntro->toPlainText(), Shown(introduction.join(QLatin1Char('\n'))));
+    if (RowIsDanish()) {
+        QCOMPARE(f->MemoOpg1->document()->blockCount(), 29);
+        QCOMPARE(f->MemoOpg2->document()->blockCount(), 23);
+    }
     for (Memo* memo : {f->Memo1, f->MemoIntro, f->MemoOpg1, f->MemoOpg2}) {
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->frameShape(), QFrame::NoFrame);

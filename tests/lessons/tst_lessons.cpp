@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include "support/form_fixture.h"
+#include "support/language.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ class TestLessons : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { AddLanguageRows(); }
+    void init() { PinRowLanguage(); }
     void startBeginsTheLesson();
     void exercisesOpenAndClose_data();
     void exercisesOpenAndClose();
@@ -86,8 +89,8 @@ void TestLessons::startBeginsTheLesson()
     QCOMPARE(f->frek2->text(), "220Hz");
     QCOMPARE(f->frek1->text(), "220Hz");
     QCOMPARE(f->klods->x(), 37);
-    QCOMPARE(f->streng2->toolTip(), "Klik her for at ændre længden!");
-    QCOMPARE(f->frek2->toolTip(), "Klik her for at ændre frekvensen!");
+    QCOMPARE(f->streng2->toolTip(), Shown("Klik her for at ændre længden!"));
+    QCOMPARE(f->frek2->toolTip(), Shown("Klik her for at ændre frekvensen!"));
     QVERIFY(f->Button2->isVisible());
     QVERIFY(f->MemoIntro->isHidden());
     QVERIFY(f->START->isHidden());
@@ -195,22 +198,28 @@ void TestLessons::exercise1Text()
     FormFixture f(false);
     const QStringList text = lines(f->MemoOpg1);
     QCOMPARE(text.size(), 29);
-    QCOMPARE(text[0], "Opgave 1: ");
-    QCOMPARE(text[2], "Bestem hvilke strengelængder der klinger godt sammen.");
-    QCOMPARE(text[7], "Nogle strengelængder lyder som en pæn samklang. Hvilke er det?");
-    QVERIFY(text[11].endsWith("huskeregler:"));
+    QCOMPARE(text[0], Shown("Opgave 1: "));
+    if (RowIsDanish()) {
+        QCOMPARE(text[2], "Bestem hvilke strengelængder der klinger godt sammen.");
+        QCOMPARE(text[7], "Nogle strengelængder lyder som en pæn samklang. Hvilke er det?");
+    }
+    QVERIFY(text[11].endsWith(RowIsDanish() ? "huskeregler:" : "memory aids:"));
     QList<int> empty;
     for (int i = 0; i < text.size(); ++i)
         if (text[i].isEmpty())
             empty << i;
     QCOMPARE(empty, (QList<int>{1, 3, 6, 8, 12, 21, 25}));
     // One line per interval, the fourth's over two.
-    const QStringList aids{"Lille terts:", "Stor terts:", "Kvart:", "Kvint:", "Lille sekst:", "Stor sekst:", "Oktav:"};
+    const QStringList aids =
+        RowIsDanish()
+            ? QStringList{"Lille terts:", "Stor terts:", "Kvart:", "Kvint:", "Lille sekst:", "Stor sekst:", "Oktav:"}
+            : QStringList{"Minor third:", "Major third:", "Perfect fourth:", "Perfect fifth:",
+                          "Minor sixth:", "Major sixth:", "Octave:"};
     const int aidLines[] = {13, 14, 15, 17, 18, 19, 20};
     for (int i = 0; i < aids.size(); ++i)
         QVERIFY2(text[aidLines[i]].startsWith(aids[i]), qPrintable(text[aidLines[i]]));
     QVERIFY(!text[16].contains(':'));
-    QCOMPARE(text[18], "Lille sekst: ?");
+    QVERIFY(text[18].endsWith(": ?"));
 }
 
 // Each memory aid points at two notes of a tune every pupil can sing; from the first to the second
@@ -282,10 +291,15 @@ void TestLessons::exercise2Text()
     FormFixture f(false);
     const QStringList text = lines(f->MemoOpg2);
     QCOMPARE(text.size(), 23);
-    QCOMPARE(text[0], "Opg 2 - Bestemmelse af kritisk båndbredde.");
-    const QStringList ratings{"4 -rigtig god samklang", "3 - god samklang men en begyndende skurren",
-                              "2- samklangen kan fornemmes med det skurrer meget", "1 - samklangen er næsten væk",
-                              "0 - dissonans. Ingen pæn samklang."};
+    QCOMPARE(text[0], Shown("Opg 2 - Bestemmelse af kritisk båndbredde."));
+    const QStringList ratings =
+        RowIsDanish()
+            ? QStringList{"4 -rigtig god samklang", "3 - god samklang men en begyndende skurren",
+                          "2- samklangen kan fornemmes med det skurrer meget", "1 - samklangen er næsten væk",
+                          "0 - dissonans. Ingen pæn samklang."}
+            : QStringList{"4 - very good consonance", "3 - good consonance, but it is beginning to sound rough",
+                          "2 - the consonance can still be heard, but it sounds very rough",
+                          "1 - the consonance has almost gone", "0 - dissonance. No pleasant consonance."};
     const qsizetype first = text.indexOf(ratings[0]);
     QVERIFY(first > 0);
     QCOMPARE(text.mid(first, ratings.size()), ratings);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/form_fixture.h"
+#include "support/language.h"
 #include "support/named_controls.h"
 
 namespace {
@@ -102,7 +103,9 @@ void collectInterfaces(QAccessibleInterface* iface, QList<QAccessibleInterface*>
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void everyControlIsNamedInDanish();
+    void initTestCase_data() { AddLanguageRows(); }
+    void init() { PinRowLanguage(); }
+    void everyControlIsNamed();
     void namesAndRoles_data();
     void namesAndRoles();
     void readingsFollowTheirCaptions();
@@ -119,16 +122,17 @@ private slots:
     void focusedReadoutShowsItsFocus();
 };
 
-void TestAccessibility::everyControlIsNamedInDanish()
+void TestAccessibility::everyControlIsNamed()
 {
     FormFixture f;
     f.startLesson();
     QList<QAccessibleInterface*> interfaces;
     collectInterfaces(QAccessible::queryAccessibleInterface(&f.form()), interfaces);
     QVERIFY(interfaces.size() > NamedControls(f.form()).size());
-    // Placeholder captions and member names are not Danish words.
+    // Placeholder captions and member names are not words; in Danish, neither are the toolkit's.
     const QRegularExpression placeholder(QStringLiteral("^[A-Za-z]+[0-9]+$"));
-    const QStringList english = {"button", "panel", "label", "edit", "scroll", "shape"};
+    const QStringList english =
+        RowIsDanish() ? QStringList{"button", "panel", "label", "edit", "scroll", "shape"} : QStringList{};
     for (QAccessibleInterface* iface : interfaces) {
         const QString what = NameOf(f.form(), qobject_cast<QWidget*>(iface->object()));
         const QString name = iface->text(QAccessible::Name);
@@ -146,76 +150,86 @@ void TestAccessibility::everyControlIsNamedInDanish()
 void TestAccessibility::namesAndRoles_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("descriptionStart");
+    QTest::addColumn<QStringList>("name");             // Danish, English
+    QTest::addColumn<QStringList>("descriptionStart"); // Danish, English
     QTest::addColumn<int>("role");
     // The arrow buttons speak their hints; the double ones also say that keys do not move them.
-    QTest::addRow("BitBtn4") << "BitBtn4"
-                             << "En plads til venstre"
-                             << "Flyt klodsen en plads til venstre!" << int(QAccessible::Button);
-    QTest::addRow("BitBtn3") << "BitBtn3"
-                             << "En plads til højre"
-                             << "Flyt klodsen en plads til højre!" << int(QAccessible::Button);
-    QTest::addRow("BitBtn2") << "BitBtn2"
-                             << "Mange pladser til venstre"
-                             << "Flyt klodsen mange pladser til venstre! Virker kun med musen"
+    QTest::addRow("BitBtn4") << "BitBtn4" << QStringList{"En plads til venstre", "One step to the left"}
+                             << QStringList{"Flyt klodsen en plads til venstre!",
+                                            "Move the bridge one step to the left!"}
                              << int(QAccessible::Button);
-    QTest::addRow("BitBtn1") << "BitBtn1"
-                             << "Mange pladser til højre"
-                             << "Flyt klodsen mange pladser til højre! Virker kun med musen"
+    QTest::addRow("BitBtn3") << "BitBtn3" << QStringList{"En plads til højre", "One step to the right"}
+                             << QStringList{"Flyt klodsen en plads til højre!",
+                                            "Move the bridge one step to the right!"}
+                             << int(QAccessible::Button);
+    QTest::addRow("BitBtn2") << "BitBtn2" << QStringList{"Mange pladser til venstre", "Many steps to the left"}
+                             << QStringList{"Flyt klodsen mange pladser til venstre! Virker kun med musen",
+                                            "Move the bridge many steps to the left! Works with the mouse only"}
+                             << int(QAccessible::Button);
+    QTest::addRow("BitBtn1") << "BitBtn1" << QStringList{"Mange pladser til højre", "Many steps to the right"}
+                             << QStringList{"Flyt klodsen mange pladser til højre! Virker kun med musen",
+                                            "Move the bridge many steps to the right! Works with the mouse only"}
                              << int(QAccessible::Button);
     // Readouts say what they show and its value; those that answer a click are buttons.
-    QTest::addRow("Streng1") << "Streng1"
-                             << "Øverste strengs længde: 1000"
-                             << "Viser den øverste strengs længde" << int(QAccessible::StaticText);
+    QTest::addRow("Streng1") << "Streng1" << QStringList{"Øverste strengs længde: 1000", "Upper string's length: 1000"}
+                             << QStringList{"Viser den øverste strengs længde", "Shows the upper string's length"}
+                             << int(QAccessible::StaticText);
     QTest::addRow("frek1") << "frek1"
-                           << "Øverste strengs frekvens: 220Hz"
-                           << "Viser grundfrekvensen" << int(QAccessible::Button);
-    QTest::addRow("streng2") << "streng2"
-                             << "Nederste strengs længde: 1000"
-                             << "Viser den nederste strengs længde" << int(QAccessible::Button);
+                           << QStringList{"Øverste strengs frekvens: 220Hz", "Upper string's frequency: 220Hz"}
+                           << QStringList{"Viser grundfrekvensen", "Shows the base frequency"}
+                           << int(QAccessible::Button);
+    QTest::addRow("streng2") << "streng2" << QStringList{"Nederste strengs længde: 1000", "Lower string's length: 1000"}
+                             << QStringList{"Viser den nederste strengs længde", "Shows the lower string's length"}
+                             << int(QAccessible::Button);
     QTest::addRow("frek2") << "frek2"
-                           << "Nederste strengs frekvens: 220Hz"
-                           << "Viser den nederste strengs frekvens" << int(QAccessible::Button);
-    QTest::addRow("PLpar3") << "PLpar3"
-                            << "Styrke af partialtone 3: 30"
-                            << "Viser styrken af partialtone 3" << int(QAccessible::StaticText);
+                           << QStringList{"Nederste strengs frekvens: 220Hz", "Lower string's frequency: 220Hz"}
+                           << QStringList{"Viser den nederste strengs frekvens", "Shows the lower string's frequency"}
+                           << int(QAccessible::Button);
+    QTest::addRow("PLpar3") << "PLpar3" << QStringList{"Styrke af partialtone 3: 30", "Strength of harmonic 3: 30"}
+                            << QStringList{"Viser styrken af partialtone 3", "Shows the strength of harmonic 3"}
+                            << int(QAccessible::StaticText);
     // Scroll bars say what they set.
-    QTest::addRow("ScrollBar1") << "ScrollBar1"
-                                << "Grundfrekvens"
-                                << "Skift grundfrekvensen for de to strenge" << int(QAccessible::ScrollBar);
-    QTest::addRow("ScBredde") << "ScBredde"
-                              << "Zoom ind/ud"
-                              << "Zoomer frekvensaksen" << int(QAccessible::ScrollBar);
-    QTest::addRow("SBpar3") << "SBpar3"
-                            << "Partialtone 3"
-                            << "Styrken af partialtone 3 for begge strenge" << int(QAccessible::ScrollBar);
+    QTest::addRow("ScrollBar1") << "ScrollBar1" << QStringList{"Grundfrekvens", "Base frequency"}
+                                << QStringList{"Skift grundfrekvensen for de to strenge",
+                                               "Changes the base frequency of both strings"}
+                                << int(QAccessible::ScrollBar);
+    QTest::addRow("ScBredde") << "ScBredde" << QStringList{"Zoom ind/ud", "Zoom in/out"}
+                              << QStringList{"Zoomer frekvensaksen", "Zooms the frequency axis"}
+                              << int(QAccessible::ScrollBar);
+    QTest::addRow("SBpar3") << "SBpar3" << QStringList{"Partialtone 3", "Harmonic 3"}
+                            << QStringList{"Styrken af partialtone 3 for begge strenge",
+                                           "The strength of harmonic 3 for both strings"}
+                            << int(QAccessible::ScrollBar);
     QTest::addRow("Button1") << "Button1"
-                             << "Lyt til de to strenge slået an samtidig!"
-                             << "Spiller de to strenge" << int(QAccessible::Button);
-    QTest::addRow("NyStrengFelt") << "NyStrengFelt"
-                                  << "Ny længde"
-                                  << "Skriv den nederste strengs nye længde" << int(QAccessible::EditableText);
-    QTest::addRow("klods") << "klods"
-                           << "Den røde klods"
-                           << "Flyt den røde klods med pilene nedenfor!" << int(QAccessible::Graphic);
-    QTest::addRow("MemoIntro") << "MemoIntro"
-                               << "Introduktion"
-                               << "Hvad et tonavik er" << int(QAccessible::EditableText);
+                             << QStringList{"Lyt til de to strenge slået an samtidig!",
+                                            "Listen to both strings plucked together!"}
+                             << QStringList{"Spiller de to strenge", "Plays both strings"} << int(QAccessible::Button);
+    QTest::addRow("NyStrengFelt") << "NyStrengFelt" << QStringList{"Ny længde", "New length"}
+                                  << QStringList{"Skriv den nederste strengs nye længde",
+                                                 "Type the lower string's new length"}
+                                  << int(QAccessible::EditableText);
+    QTest::addRow("klods") << "klods" << QStringList{"Den røde klods", "The red bridge"}
+                           << QStringList{"Flyt den røde klods med pilene nedenfor!",
+                                          "Move the red bridge with the arrows below!"}
+                           << int(QAccessible::Graphic);
+    QTest::addRow("MemoIntro") << "MemoIntro" << QStringList{"Introduktion", "Introduction"}
+                               << QStringList{"Hvad et tonavik er", "What a tonavik is"}
+                               << int(QAccessible::EditableText);
 }
 
 void TestAccessibility::namesAndRoles()
 {
     QFETCH(QString, control);
-    QFETCH(QString, name);
-    QFETCH(QString, descriptionStart);
+    QFETCH(QStringList, name);
+    QFETCH(QStringList, descriptionStart);
     QFETCH(int, role);
+    const int language = RowIsDanish() ? 0 : 1;
     FormFixture f;
     f.startLesson();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(ControlNamed(f.form(), control));
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    QVERIFY2(iface->text(QAccessible::Description).startsWith(descriptionStart),
+    QCOMPARE(iface->text(QAccessible::Name), name[language]);
+    QVERIFY2(iface->text(QAccessible::Description).startsWith(descriptionStart[language]),
              qPrintable(iface->text(QAccessible::Description)));
     QCOMPARE(int(iface->role()), role);
 }
@@ -226,7 +240,7 @@ void TestAccessibility::readingsFollowTheirCaptions()
     f.startLesson();
     QAccessibleInterface* length = QAccessible::queryAccessibleInterface(f->streng2);
     f->BitBtn3Click();
-    QCOMPARE(length->text(QAccessible::Name), QStringLiteral("Nederste strengs længde: 999"));
+    QCOMPARE(length->text(QAccessible::Name), Shown("Nederste strengs længde") + QStringLiteral(": 999"));
     QCOMPARE(length->text(QAccessible::Value), QStringLiteral("999"));
     // A screen reader's press opens the entry as a click does.
     length->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

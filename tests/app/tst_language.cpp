@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which language the program speaks, and that it speaks all of it.
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTest>
+
+#include "app/language.h"
+#include "support/form_fixture.h"
+#include "support/named_controls.h"
+
+namespace {
+
+// Everything a pupil reads or hears from one control, named so that a failure says where.
+QStringList textsOf(const QString& name, QWidget* w)
+{
+    QStringList texts;
+    auto add = [&](const char* what, const QString& text) {
+        if (!text.isEmpty())
+            texts << name + QLatin1Char('.') + QLatin1String(what) + QLatin1Char('=') + text;
+    };
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        add("text", b->text());
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        add("text", l->text());
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        add("text", e->text());
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        add("text", m->toPlainText());
+    add("toolTip", w->toolTip());
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+        add("name", a->text(QAccessible::Name));
+        add("description", a->text(QAccessible::Description));
+    }
+    return texts;
+}
+
+// The window's texts after the handlers that change them have run, and the messages on the way.
+QStringList windowTexts(const QString& language)
+{
+    UseLanguage(language);
+    FormFixture f;
+    f.startLesson();
+    QStringList texts;
+    f->streng2Click();
+    texts << f->NyFrekStrengTekst->text();
+    f->NyStrengFelt->setText(QStringLiteral("2000"));
+    f->StrengLukClick();
+    f->NyStrengFelt->setText(QStringLiteral("500"));
+    f->StrengLukClick();
+    f->frek2Click();
+    texts << f->NyFrekStrengTekst->text();
+    f->NyFrekFelt->setText(QStringLiteral("1"));
+    f->FrekLukClick();
+    f->NyFrekFelt->setText(QStringLiteral("300"));
+    f->FrekLukClick();
+    f->frek1Click();
+    texts << f.messages;
+    for (const auto& [name, w] : NamedControls(f.form()))
+        texts << textsOf(name, w);
+    texts << textsOf(QStringLiteral("Form1"), &f.form());
+    return texts;
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void choice_data();
+    void choice();
+    void fromTheEnvironment_data();
+    void fromTheEnvironment();
+    void everyTextIsTranslated();
+    void qtFollows();
+};
+
+void TestLanguage::choice_data()
+{
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("chosen");
+    const QStringList en{"en"};
+    QTest::addRow("English") << QStringList{"en-US"} << en << "en";
+    QTest::addRow("English before Danish") << QStringList{"en-GB", "da-DK"} << en << "en";
+    QTest::addRow("Danish before English") << QStringList{"da-DK", "en-US"} << en << "";
+    QTest::addRow("untranslated first") << QStringList{"de-DE", "en"} << en << "en";
+    QTest::addRow("untranslated only") << QStringList{"de-DE"} << en << "";
+    QTest::addRow("C") << QStringList{"C", "en"} << en << "";
+    QTest::addRow("POSIX") << QStringList{"POSIX"} << en << "";
+    QTest::addRow("nothing") << QStringList{} << en << "";
+    QTest::addRow("a third language") << QStringList{"de-AT", "en"} << QStringList{"de", "en"} << "de";
+    QTest::addRow("a regional translation") << QStringList{"en-GB"} << QStringList{"en", "en_GB"} << "en_GB";
+}
+
+void TestLanguage::choice()
+{
+    QFETCH(QStringList, preferred);
+    QFETCH(QStringList, available);
+    QFETCH(QString, chosen);
+    QCOMPARE(ChooseLanguage(preferred, available), chosen);
+}
+
+void TestLanguage::fromTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("chosen");
+    QTest::addRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    QTest::addRow("LANG British") << QStringList{"LANG=en_GB.UTF-8"} << "en";
+    QTest::addRow("LANGUAGE English") << QStringList{"LANGUAGE=en"} << "en";
+    QTest::addRow("LANG Danish") << QStringList{"LANG=da_DK.UTF-8"} << "";
+    QTest::addRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "";
+    QTest::addRow("C") << QStringList{"LC_ALL=C"} << "";
+    QTest::addRow("POSIX") << QStringList{"LANG=POSIX"} << "";
+    QTest::addRow("unset") << QStringList{} << "";
+    QTest::addRow("Danish first in LANGUAGE") << QStringList{"LANGUAGE=da:en", "LANG=en_US.UTF-8"} << "";
+    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=de:en:da", "LANG=da_DK.UTF-8"} << "en";
+    QTest::addRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=da_DK.UTF-8"} << "en";
+    QTest::addRow("LC_ALL over LANG") << QStringList{"LC_ALL=da_DK.UTF-8", "LANG=en_US.UTF-8"} << "";
+}
+
+// The choice as the program makes it at start-up, in a process of its own.
+void TestLanguage::fromTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, chosen);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("TONAVIK_PRINT_LANGUAGE"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QLatin1Char('[') + chosen + QLatin1Char(']'));
+}
+
+// Every text of the window, message and prompt differs from Danish in English, apart from names
+// and numbers: a text left out of the translation machinery shows up here.
+void TestLanguage::everyTextIsTranslated()
+{
+    const QStringList danish = windowTexts(QString());
+    const QStringList english = windowTexts(QStringLiteral("en"));
+    QCOMPARE(english.size(), danish.size());
+    const QRegularExpression alike(QStringLiteral("(=|^)(Tonavik|START|Default|NyFrekStrengTekst|NyFrekFelt|"
+                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*)$"));
+    QStringList untranslated;
+    for (qsizetype i = 0; i < danish.size(); ++i)
+        if (english[i] == danish[i] && !alike.match(danish[i]).hasMatch())
+            untranslated << danish[i];
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    UseLanguage(QString());
+}
+
+// Qt's own texts (a text box's menu) come in the same language, where Debian translates them.
+void TestLanguage::qtFollows()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_da.qm")))
+        QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    UseLanguage(QString());
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Fortryd"));
+    UseLanguage(QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Undo"));
+    QCOMPARE(QCoreApplication::translate("TForm1", "Tilbage"), QStringLiteral("Back"));
+    UseLanguage(QString());
+    QCOMPARE(QCoreApplication::translate("TForm1", "Tilbage"), QStringLiteral("Tilbage"));
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("TONAVIK_PRINT_LANGUAGE")) {
+        QCoreApplication app(argc, argv);
+        std::printf("[%s]\n", qPrintable(UserLanguage()));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    TestLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_language.moc"

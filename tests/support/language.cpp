@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/language.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "app/language.h"
+#include "lessons/texts.h"
+
+void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("da") << QString();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+void PinRowLanguage()
+{
+    QFETCH_GLOBAL(QString, language);
+    UseLanguage(language);
+}
+
+bool RowIsDanish()
+{
+    QFETCH_GLOBAL(QString, language);
+    return language.isEmpty();
+}
+
+QString Shown(const QString& danish)
+{
+    for (const char* text : {tonavik::InstructionText(), tonavik::IntroductionText(), tonavik::Exercise1Text(),
+                             tonavik::Exercise2Text()}) {
+        const QString source = QString::fromUtf8(text);
+        if (!danish.contains(QLatin1Char('\n')) && source.section(QLatin1Char('\n'), 0, 0) == danish)
+            return QCoreApplication::translate("TForm1", text).section(QLatin1Char('\n'), 0, 0);
+    }
+    return QCoreApplication::translate("TForm1", danish.toUtf8().constData());
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The window's languages as a global test table: every test function of a test program runs once
+// per language. Call from initTestCase_data() and init().
+void AddLanguageRows();
+// Puts the language of the current row in place, whatever the machine's own is.
+void PinRowLanguage();
+// Whether the current row is the program's own language.
+bool RowIsDanish();
+
+// What the window shows for a Danish source text in the language in place: its translation, or
+// the text itself where there is none (numbers, names). For a lesson text's first line, the
+// translated lesson text's first line.
+QString Shown(const QString& danish);
