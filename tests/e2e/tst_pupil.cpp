@@ -145,6 +145,7 @@ private slots:
     void cleanup();
 
     void greeting();
+    void lessonPath_data();
     void lessonPath();
     void holdingTheDoubleArrow();
     void singleStrings();
@@ -170,8 +171,13 @@ void tst_Pupil::init()
     QVERIFY2(m_sound->isReady(), qPrintable(m_sound->errorString()));
     m_x = std::make_unique<XServer>();
     QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
-    m_program =
-        std::make_unique<RunningProgram>(*m_x, QStringLiteral(TONAVIK_BINARY_DIR "/tonavik"), m_sound->environment());
+    QProcessEnvironment environment = m_sound->environment();
+    // The same places in English: the language comes from the desktop's, as on a pupil's machine.
+    if (qstrcmp(QTest::currentDataTag(), "English") == 0) {
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    }
+    m_program = std::make_unique<RunningProgram>(*m_x, QStringLiteral(TONAVIK_BINARY_DIR "/tonavik"), environment);
     QVERIFY2(m_program->window(), "the program showed no window captioned Tonavik");
 }
 
@@ -251,9 +257,24 @@ void tst_Pupil::greeting()
     QVERIFY2(wakeUps <= 2, qPrintable(QStringLiteral("%1 wake-ups in 2 s of idling").arg(wakeUps)));
 }
 
+void tst_Pupil::lessonPath_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Danish") << false;
+    QTest::newRow("English") << true;
+}
+
 void tst_Pupil::lessonPath()
 {
+    QFETCH(bool, english);
     STEP(startLesson());
+    // Other words on the listening button than in Danish, at the same place.
+    static QImage danishCaption;
+    const QImage caption = program().screenshot().copy(ListenCaption);
+    if (!english)
+        danishCaption = caption;
+    else if (!danishCaption.isNull())
+        QVERIFY2(caption != danishCaption, "the listening button is captioned as in Danish");
     program().click(PartialsButton.x(), PartialsButton.y());
     QVERIFY2(WaitUntil([&] { return !Blank(program().screenshot(), DefaultPreset); }, 3000),
              "the partials editor did not open");
