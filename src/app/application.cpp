@@ -34,11 +34,15 @@ void PrepareApplication()
     QApplication::setWindowIcon(icon);
 }
 
-std::unique_ptr<TForm1> CreateMainWindow()
+char UserDecimalSeparator()
 {
     const QString point = QLocale::system().decimalPoint();
-    const char separator = point.size() == 1 && point.at(0).toLatin1() ? point.at(0).toLatin1() : '.';
-    return std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), separator);
+    return point.size() == 1 && point.at(0).toLatin1() ? point.at(0).toLatin1() : '.';
+}
+
+std::unique_ptr<TForm1> CreateMainWindow()
+{
+    return std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), UserDecimalSeparator());
 }
 
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)

@@ -10,6 +10,8 @@ class TForm1;
 void PrepareScaling();
 // After it exists: names, style and icon, as every Tonavik window shows them.
 void PrepareApplication();
+// The number locale's decimal separator; the language of the texts has no say in it.
+char UserDecimalSeparator();
 // The main window with the real sound output and the user's decimal separator, not yet shown.
 std::unique_ptr<TForm1> CreateMainWindow();
 

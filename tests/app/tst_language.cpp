@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "app/application.h"
 #include "app/language.h"
 #include "support/form_fixture.h"
 #include "support/named_controls.h"
@@ -106,22 +107,24 @@ void TestLanguage::choice()
 void TestLanguage::fromTheEnvironment_data()
 {
     QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QString>("chosen");
-    QTest::addRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "en";
-    QTest::addRow("LANG British") << QStringList{"LANG=en_GB.UTF-8"} << "en";
-    QTest::addRow("LANGUAGE English") << QStringList{"LANGUAGE=en"} << "en";
-    QTest::addRow("LANG Danish") << QStringList{"LANG=da_DK.UTF-8"} << "";
-    QTest::addRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "";
-    QTest::addRow("C") << QStringList{"LC_ALL=C"} << "";
-    QTest::addRow("POSIX") << QStringList{"LANG=POSIX"} << "";
-    QTest::addRow("unset") << QStringList{} << "";
-    QTest::addRow("Danish first in LANGUAGE") << QStringList{"LANGUAGE=da:en", "LANG=en_US.UTF-8"} << "";
-    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=de:en:da", "LANG=da_DK.UTF-8"} << "en";
-    QTest::addRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=da_DK.UTF-8"} << "en";
-    QTest::addRow("LC_ALL over LANG") << QStringList{"LC_ALL=da_DK.UTF-8", "LANG=en_US.UTF-8"} << "";
+    QTest::addColumn<QString>("chosen"); // the language, then the decimal separator
+    QTest::addRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "[en] .";
+    QTest::addRow("LANG British") << QStringList{"LANG=en_GB.UTF-8"} << "[en] .";
+    QTest::addRow("LANGUAGE English") << QStringList{"LANGUAGE=en"} << "[en] .";
+    QTest::addRow("LANG Danish") << QStringList{"LANG=da_DK.UTF-8"} << "[] ,";
+    QTest::addRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "[] ,";
+    QTest::addRow("C") << QStringList{"LC_ALL=C"} << "[] .";
+    QTest::addRow("POSIX") << QStringList{"LANG=POSIX"} << "[] .";
+    QTest::addRow("unset") << QStringList{} << "[] .";
+    QTest::addRow("Danish first in LANGUAGE") << QStringList{"LANGUAGE=da:en", "LANG=en_US.UTF-8"} << "[] .";
+    QTest::addRow("English words, Danish numbers") << QStringList{"LANGUAGE=en", "LANG=da_DK.UTF-8"} << "[en] ,";
+    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=de:en:da", "LANG=da_DK.UTF-8"} << "[en] ,";
+    QTest::addRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=da_DK.UTF-8"} << "[en] ,";
+    QTest::addRow("LC_ALL over LANG") << QStringList{"LC_ALL=da_DK.UTF-8", "LANG=en_US.UTF-8"} << "[] ,";
 }
 
-// The choice as the program makes it at start-up, in a process of its own.
+// The choice as the program makes it at start-up, in a process of its own; the language
+// changes no number.
 void TestLanguage::fromTheEnvironment()
 {
     QFETCH(QStringList, environment);
@@ -136,7 +139,7 @@ void TestLanguage::fromTheEnvironment()
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QLatin1Char('[') + chosen + QLatin1Char(']'));
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), chosen);
 }
 
 // Every text of the window, message and prompt differs from Danish in English, apart from names
@@ -174,7 +177,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("TONAVIK_PRINT_LANGUAGE")) {
         QCoreApplication app(argc, argv);
-        std::printf("[%s]\n", qPrintable(UserLanguage()));
+        std::printf("[%s] %c\n", qPrintable(UserLanguage()), UserDecimalSeparator());
         return 0;
     }
     QApplication app(argc, argv);
