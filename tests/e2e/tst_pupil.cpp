@@ -175,6 +175,7 @@ void tst_Pupil::init()
     // The same places in English: the language comes from the desktop's, as on a pupil's machine.
     if (qstrcmp(QTest::currentDataTag(), "English") == 0) {
         environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     }
     m_program = std::make_unique<RunningProgram>(*m_x, QStringLiteral(TONAVIK_BINARY_DIR "/tonavik"), environment);
