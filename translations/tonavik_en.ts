@@ -509,67 +509,6 @@ together like ONE note? Which string lengths sound like a
 pleasant CONSONANCE?</translation>
     </message>
     <message>
-        <source>Opgave 1: 
-
-Bestem hvilke strengelængder der klinger godt sammen.
-
-Ved hvilke strengelængder lyder de to strenge som EN tone, når de
-klinger samtidig?
-
-Nogle strengelængder lyder som en pæn samklang. Hvilke er det?
-
-Afstanden mellem de to toner kaldes et interval. Find ud af, hvad
-intervallet hedder for hver pæn samklang, du finder. Brug disse
-huskeregler:
-
-Lille terts: de to første toner i &quot;Greensleeves&quot;.
-Stor terts: de to første toner i &quot;When the Saints Go Marching In&quot;.
-Kvart: de to første toner i &quot;Auld Lang Syne&quot; eller i brudemarchen
-       &quot;Here Comes the Bride&quot;.
-Kvint: &quot;Blinke, blinke&quot; - fra første &quot;blin&quot; til &quot;lil&quot; i &quot;lille stjerne&quot;.
-Lille sekst: ?
-Stor sekst: de to første toner i &quot;My Bonnie Is Over the Ocean&quot;.
-Oktav: de to første toner i &quot;Somewhere Over the Rainbow&quot;.
-
-Mål længden af den korte streng og af den lange streng for hver
-pæn samklang. Er der et system i forholdet mellem den korte
-strengs længde og den lange strengs længde?
-
-Se nu på frekvenserne i stedet. Er der et system i forholdet
-mellem de to strenges frekvenser, når de klinger pænt sammen?
-Sammenlign med det, du fandt for længderne.</source>
-        <extracomment>One memo line per line of text; each must fit the memo&apos;s width.</extracomment>
-        <translation>Exercise 1: 
-
-Find out which string lengths sound well together.
-
-At which string lengths do the two strings sound like ONE note when they
-sound together?
-
-Some string lengths sound like a pleasant consonance. Which are they?
-
-The distance between the two notes is called an interval. Find out what the
-interval is called for each consonance you find. Use these
-memory aids:
-
-Minor third: the first two notes of &quot;Greensleeves&quot;.
-Major third: the first two notes of &quot;Oh When the Saints Go Marching In&quot;.
-Perfect fourth: the first two notes of &quot;Auld Lang Syne&quot; or of the wedding march
-       &quot;Here Comes the Bride&quot;.
-Perfect fifth: &quot;Twinkle, Twinkle, Little Star&quot; - from the first &quot;twin&quot; to the second.
-Minor sixth: ?
-Major sixth: the first two notes of &quot;My Bonnie Lies Over the Ocean&quot;.
-Octave: the first two notes of &quot;Somewhere Over the Rainbow&quot;.
-
-Measure the length of the short string and of the long string for each
-consonance. Is there a pattern in the ratio of the short string&apos;s length
-to the long string&apos;s length?
-
-Now look at the frequencies instead. Is there a pattern in the ratio of
-the two strings&apos; frequencies when they sound well together?
-Compare with what you found for the lengths.</translation>
-    </message>
-    <message>
         <source>Opg 2 - Bestemmelse af kritisk båndbredde.
 
 I opgave 1 fandt I de forhold mellem strengelængderne, der klinger godt
@@ -637,6 +576,67 @@ than for others?</translation>
     <message>
         <source>Frekvensen falder udenfor det område som Redazirad kan spille.</source>
         <translation>The frequency is outside the range that Redazirad can play.</translation>
+    </message>
+    <message>
+        <source>Opgave 1: 
+
+Bestem hvilke strengelængder der klinger godt sammen.
+
+Ved hvilke strengelængder lyder de to strenge som EN tone, når de
+klinger samtidig?
+
+Nogle strengelængder lyder som en pæn samklang. Hvilke er det?
+
+Afstanden mellem de to toner kaldes et interval. Find ud af, hvad
+intervallet hedder for hver pæn samklang, du finder. Brug disse
+huskeregler:
+
+Lille terts: de to første toner i &quot;Greensleeves&quot;.
+Stor terts: de to første toner i &quot;When the Saints Go Marching In&quot;.
+Kvart: de to første toner i &quot;Auld Lang Syne&quot; eller i brudemarchen
+       &quot;Here Comes the Bride&quot;.
+Kvint: &quot;Blinke, blinke, lille stjerne&quot; - fra første til andet &quot;blin&quot;.
+Lille sekst: ?
+Stor sekst: de to første toner i &quot;My Bonnie Lies Over the Ocean&quot;.
+Oktav: de to første toner i &quot;Somewhere Over the Rainbow&quot;.
+
+Mål længden af den korte streng og af den lange streng for hver
+pæn samklang. Er der et system i forholdet mellem den korte
+strengs længde og den lange strengs længde?
+
+Se nu på frekvenserne i stedet. Er der et system i forholdet
+mellem de to strenges frekvenser, når de klinger pænt sammen?
+Sammenlign med det, du fandt for længderne.</source>
+        <extracomment>One memo line per line of text; each must fit the memo&apos;s width.</extracomment>
+        <translation>Exercise 1: 
+
+Find out which string lengths sound well together.
+
+At which string lengths do the two strings sound like ONE note when they
+sound together?
+
+Some string lengths sound like a pleasant consonance. Which are they?
+
+The distance between the two notes is called an interval. Find out what the
+interval is called for each consonance you find. Use these
+memory aids:
+
+Minor third: the first two notes of &quot;Greensleeves&quot;.
+Major third: the first two notes of &quot;Oh When the Saints Go Marching In&quot;.
+Perfect fourth: the first two notes of &quot;Auld Lang Syne&quot; or of the wedding march
+       &quot;Here Comes the Bride&quot;.
+Perfect fifth: &quot;Twinkle, Twinkle, Little Star&quot; - from the first to the second &quot;twin&quot;.
+Minor sixth: ?
+Major sixth: the first two notes of &quot;My Bonnie Lies Over the Ocean&quot;.
+Octave: the first two notes of &quot;Somewhere Over the Rainbow&quot;.
+
+Measure the length of the short string and of the long string for each
+consonance. Is there a pattern in the ratio of the short string&apos;s length
+to the long string&apos;s length?
+
+Now look at the frequencies instead. Is there a pattern in the ratio of
+the two strings&apos; frequencies when they sound well together?
+Compare with what you found for the lengths.</translation>
     </message>
 </context>
 </TS>
