@@ -8,6 +8,7 @@
 #include "model/numbers.h"
 #include "model/value_entry.h"
 #include "support/form_fixture.h"
+#include "support/language.h"
 #include "support/named_controls.h"
 #include "timbre/partials.h"
 #include "view/frequency_bars.h"
@@ -170,6 +171,8 @@ QString clipping(QWidget* w, const QString& text)
 class TestWholeTexts : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data() { AddLanguageRows(); }
+    void init() { PinRowLanguage(); }
     void widestTextShowsWhole_data();
     void widestTextShowsWhole();
     void textsAsThePupilMeetsThem_data();

@@ -238,22 +238,34 @@ void TestLessons::aidsSpanTheirIntervals()
         {"Blinke, blinke", {{"blin", "ke", "blin", "ke", "lil"}, {0, 0, 7, 7, 9}}}, // C C G G A
         {"My Bonnie Lies Over the Ocean", {{"My", "Bon"}, {0, 9}}},                 // G E
         {"Somewhere Over the Rainbow", {{"Some", "where"}, {0, 12}}},               // C C
+        {"Oh When the Saints", {{"Oh", "when"}, {0, 4}}},                           // C E
+        {"Twinkle, Twinkle", {{"twin", "kle", "twin", "kle", "lit"}, {0, 0, 7, 7, 9}}},
     };
-    const QHash<QString, int> intervals{{"Lille terts", 3}, {"Stor terts", 4}, {"Kvart", 5}, {"Kvint", 7},
-                                        {"Lille sekst", 8}, {"Stor sekst", 9}, {"Oktav", 12}};
+    // The aids' words in each language: the intervals, and how an aid points at two notes.
+    const bool danish = RowIsDanish();
+    const QHash<QString, int> intervals =
+        danish
+            ? QHash<QString, int>{{"Lille terts", 3}, {"Stor terts", 4}, {"Kvart", 5}, {"Kvint", 7},
+                                  {"Lille sekst", 8}, {"Stor sekst", 9}, {"Oktav", 12}}
+            : QHash<QString, int>{{"Minor third", 3}, {"Major third", 4}, {"Perfect fourth", 5}, {"Perfect fifth", 7},
+                                  {"Minor sixth", 8}, {"Major sixth", 9}, {"Octave", 12}};
+    const QString leftToThePupil = danish ? "Lille sekst" : "Minor sixth";
+    const QString firstTwo = danish ? "de to første toner i" : "the first two notes of";
     FormFixture f(false);
     const QStringList text = lines(f->MemoOpg1);
     QStringList aids = text.mid(13, 8);
     aids[2] += aids.takeAt(3); // the fourth's aid goes on over two lines
 
     const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
-    const QRegularExpression firstToSecond(QStringLiteral("fra første til andet \"(\\w+)\""));
-    const QRegularExpression firstToOther(QStringLiteral("fra første \"(\\w+)\" til \"(\\w+)\""));
+    const QRegularExpression firstToSecond(danish ? QStringLiteral("fra første til andet \"(\\w+)\"")
+                                                  : QStringLiteral("from the first to the second \"(\\w+)\""));
+    const QRegularExpression firstToOther(danish ? QStringLiteral("fra første \"(\\w+)\" til \"(\\w+)\"")
+                                                 : QStringLiteral("from the first \"(\\w+)\" to \"(\\w+)\""));
     for (const QString& aid : aids) {
         const QString interval = aid.section(QLatin1Char(':'), 0, 0);
         QVERIFY2(intervals.contains(interval), qPrintable(aid));
-        if (interval == "Lille sekst")
-            continue; // left to the pupil
+        if (interval == leftToThePupil)
+            continue;
         int named = 0;
         for (auto m = quoted.globalMatch(aid); m.hasNext();) {
             const QString name = m.next().captured(1);
@@ -277,7 +289,7 @@ void TestLessons::aidsSpanTheirIntervals()
                 from = at(o.captured(1));
                 to = at(o.captured(2), from + 1);
             } else {
-                QVERIFY2(aid.contains(QStringLiteral("de to første toner i")), qPrintable(aid));
+                QVERIFY2(aid.contains(firstTwo), qPrintable(aid));
             }
             QVERIFY2(from >= 0 && to > from, qPrintable(aid));
             QVERIFY2(tune.notes[to] - tune.notes[from] == intervals[interval], qPrintable(aid));
