@@ -195,6 +195,7 @@ private:
     void describeForAssistiveTechnology(); // accessible names, tab order, keyboard
     void draw(const tonavik::Stroke& stroke);
     void showPictureBeforeSound();
+    void deliverInputFromSound();
     void enableArrowButtons();                                     // as far as the string's length allows
     void setPartialPositions(const std::array<int, 8>& positions); // presets
     bool sequenceStepWaitsForWindow() const;

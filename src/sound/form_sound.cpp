@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
 #include <QWindow>
 
 #include "app/TForm1.h"
@@ -38,6 +39,16 @@ void TForm1::PlayTones(std::int32_t DurationMs, std::uint8_t Volume, double Freq
     showPictureBeforeSound();
     if (m_player)
         m_player->play(image);
+    deliverInputFromSound();
+}
+
+void TForm1::deliverInputFromSound()
+{
+    // The window system hands over its input after every timer that is due, and the sound has made
+    // a sequence's next tick due: the pupil's clicks would meet the controls of a later step. Once
+    // the handler that played has finished, they go first, against the controls as it left them.
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers); }, Qt::QueuedConnection);
 }
 
 void TForm1::showPictureBeforeSound()

@@ -216,7 +216,9 @@ void RunningProgram::xdotool(const QStringList& arguments) const
 
 void RunningProgram::click(int x, int y) const
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+    // --sync waits for the pointer to move: one already there would wait for ever.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(m_window), QStringLiteral("0"),
+             QStringLiteral("0"), QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
              QString::number(m_window), QString::number(x), QString::number(y), QStringLiteral("click"),
              QStringLiteral("1")});
 }

@@ -36,6 +36,7 @@ const QPoint Exercise2(61, 460);
 const QPoint ExerciseBack(537, 412);
 const QPoint SpectrumView(648, 296);
 const QPoint BaseFrequencySlider(569, 68);
+const QPoint BaseFrequencyTrough(669, 68); // right of the thumb at 220 Hz
 
 const QRect DefaultPreset(68, 318, 57, 17);   // only the open partials editor shows anything here
 const QRect ExerciseButtons(24, 416, 48, 57); // left of the exercise texts
@@ -151,6 +152,7 @@ private slots:
     void singleStrings();
     void spectrumBars();
     void refusalClosedWithEnter();
+    void clicksOnGreyedControlsDuringSound();
 
 private:
     RunningProgram& program() { return *m_program; }
@@ -158,6 +160,7 @@ private:
     void startLesson();
     void typeValue(const QPoint& readout, const QString& value);
     QImage shotDuringSound(qint64 from, qint64 length);
+    void clickGreyedControlsDuring(qint64 from, qint64 length);
 
     // Destroyed in reverse: the program, then its X server, then its sound.
     std::unique_ptr<CapturedSound> m_sound;
@@ -234,6 +237,15 @@ QImage tst_Pupil::shotDuringSound(qint64 from, qint64 length)
         return {};
     const QImage shot = program().screenshot();
     return m_sound->size() < from + length ? shot : QImage();
+}
+
+// "Vis frekvenser", the partials editor and the base frequency, each greyed while the sound plays.
+void tst_Pupil::clickGreyedControlsDuring(qint64 from, qint64 length)
+{
+    QVERIFY2(WaitUntil([&] { return m_sound->size() >= from + 4000; }, 15000), "the sound did not begin");
+    for (const QPoint& control : {SpectrumView, PartialsButton, BaseFrequencyTrough})
+        program().click(control.x(), control.y());
+    QVERIFY2(m_sound->size() < from + length, "the clicks came after the sound");
 }
 
 void tst_Pupil::greeting()
@@ -446,6 +458,44 @@ void tst_Pupil::refusalClosedWithEnter()
                  3000),
              "the sequence did not end with the strings at rest");
     QCOMPARE(m_sound->size(), before);
+}
+
+// Clicks queue up while a sound plays; those on controls greyed at its end are lost, whatever the
+// sequence does next.
+void tst_Pupil::clicksOnGreyedControlsDuringSound()
+{
+    STEP(clickGreyedControlsDuring(0, Sound(2000, 100, 220, 249).size()));
+    STEP(startLesson());
+
+    const qint64 together = Sound(3000, 100, 220, 220).size();
+    // The window once the sequence is over; null if the sound did not end.
+    auto listen = [&](const QPoint& button, qint64 length, bool clickGreyed) {
+        const qint64 start = m_sound->size();
+        program().click(button.x(), button.y());
+        if (clickGreyed)
+            clickGreyedControlsDuring(start, length);
+        if (!WaitUntil([&] { return m_sound->size() >= start + length; }, 15000))
+            return QImage();
+        // No control under the pointer: a hovered one looks different.
+        m_x->run(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(program().window()),
+                  QStringLiteral("1"), QStringLiteral("1")});
+        QThread::msleep(400);
+        return program().screenshot();
+    };
+    const QImage listened = listen(ListenButton, together, false);
+    QVERIFY(!listened.isNull());
+    QVERIFY2(listen(ListenButton, together, true) == listened,
+             "a click on a greyed control acted after the listen-together sound");
+
+    // The single-strings sequence, clicked at during its first sound.
+    const qint64 first = Sound(1500, 100, 220, 220).size();
+    const qint64 all = 2 * first + 2 * Sound(500, 0, 220, 220).size() + together;
+    const QImage single = listen(SingleStringsButton, all, false);
+    QVERIFY(!single.isNull());
+    listen(SingleStringsButton, first, true);
+    QVERIFY2(WaitUntil([&] { return program().screenshot() == single; }, 10000),
+             "a click on a greyed control acted after the single-strings sequence");
 }
 
 QTEST_GUILESS_MAIN(tst_Pupil)
