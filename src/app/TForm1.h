@@ -204,5 +204,6 @@ private:
     std::vector<tonavik::Stroke> m_strokes;
     char m_decimalSeparator = ',';
     bool m_inSequenceStep = false;
+    bool m_inputFromSoundQueued = false;
     bool m_formPressed = false;
 };

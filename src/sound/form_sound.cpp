@@ -47,8 +47,16 @@ void TForm1::deliverInputFromSound()
     // The window system hands over its input after every timer that is due, and the sound has made
     // a sequence's next tick due: the pupil's clicks would meet the controls of a later step. Once
     // the handler that played has finished, they go first, against the controls as it left them.
+    if (m_inputFromSoundQueued)
+        return;
+    m_inputFromSoundQueued = true;
     QMetaObject::invokeMethod(
-        this, [] { QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            m_inputFromSoundQueued = false;
+            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::showPictureBeforeSound()
