@@ -187,6 +187,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -194,6 +197,7 @@ private:
     void createControls();                 // with their names and events
     void describeForAssistiveTechnology(); // accessible names, tab order, keyboard
     void draw(const tonavik::Stroke& stroke);
+    void windowRepaintedByPlatform();
     void showPictureBeforeSound();
     void deliverInputFromSound();
     void enableArrowButtons();                                     // as far as the string's length allows
@@ -201,7 +205,8 @@ private:
     bool sequenceStepWaitsForWindow() const;
 
     std::shared_ptr<tonavik::WavePlayer> m_player;
-    std::vector<tonavik::Stroke> m_strokes;
+    std::vector<tonavik::Stroke> m_strokes; // drawn since the string area was last erased
+    bool m_onlyInsideArea = false;          // the platform has repainted the window since
     char m_decimalSeparator = ',';
     bool m_inSequenceStep = false;
     bool m_inputFromSoundQueued = false;

@@ -424,39 +424,78 @@ void TForm1::Timer1Timer()
     }
 }
 
+namespace {
+
+const QRect Area(StringArea.x, StringArea.y, StringArea.width, StringArea.height);
+
+QRect Bounds(const Stroke& stroke)
+{
+    QPolygon polygon;
+    for (const Point& p : stroke.points)
+        polygon << QPoint(p.x, p.y);
+    const int margin = stroke.width;
+    return polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
+
 void TForm1::ClearStringArea()
 {
-    const Rect& area = StringArea;
-    std::erase_if(m_strokes, [&](const Stroke& stroke) {
-        return std::all_of(stroke.points.begin(), stroke.points.end(),
-                           [&](const Point& p) { return area.contains(p); });
-    });
-    // A larger window lets a stroke reach out of the area; only its part inside is wiped.
-    for (Stroke& stroke : m_strokes)
-        stroke.erased.push_back(area);
-    update(area.x, area.y, area.width, area.height);
+    // Everything goes, also what a larger window let reach beyond the area.
+    QRect drawn = Area;
+    for (const Stroke& stroke : m_strokes)
+        drawn |= Bounds(stroke);
+    m_strokes.clear();
+    m_onlyInsideArea = false;
+    update(drawn);
 }
 
 void TForm1::draw(const Stroke& stroke)
 {
     m_strokes.push_back(stroke);
+    update(Bounds(stroke));
+}
+
+void TForm1::windowRepaintedByPlatform()
+{
+    // The window keeps the picture in the string area only; elsewhere a repaint wipes it.
+    if (m_onlyInsideArea)
+        return;
+    m_onlyInsideArea = true;
     update();
 }
 
 void TForm1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_onlyInsideArea)
+        painter.setClipRect(Area);
     for (const Stroke& stroke : m_strokes) {
-        QRegion visible(rect());
-        for (const Rect& r : stroke.erased)
-            visible -= QRect(r.x, r.y, r.width, r.height);
-        painter.setClipRegion(visible);
         painter.setPen(QPen(QColor::fromRgb(stroke.rgb), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         QPolygon polygon;
         for (const Point& p : stroke.points)
             polygon << QPoint(p.x, p.y);
         painter.drawPolyline(polygon);
     }
+}
+
+void TForm1::resizeEvent(QResizeEvent*)
+{
+    windowRepaintedByPlatform();
+}
+
+void TForm1::showEvent(QShowEvent*)
+{
+    // Uncovering or mapping the window again is a repaint by the platform too.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        windowRepaintedByPlatform();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event)

@@ -20,13 +20,11 @@ struct Rect {
     bool contains(const Point& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
 
-// One pen stroke on the window surface: a polyline in one colour and width. A stroke that reaches
-// beyond an area erased after it was drawn keeps the rest of itself: `erased` masks it out.
+// One pen stroke on the window surface: a polyline in one colour and width.
 struct Stroke {
     std::uint32_t rgb = 0; // 0xRRGGBB
     int width = 1;
     std::vector<Point> points;
-    std::vector<Rect> erased = {};
 };
 
 constexpr std::uint32_t Grey = 0x808080;
