@@ -428,13 +428,18 @@ namespace {
 
 const QRect Area(StringArea.x, StringArea.y, StringArea.width, StringArea.height);
 
-QRect Bounds(const Stroke& stroke)
+QPolygon Polyline(const Stroke& stroke)
 {
     QPolygon polygon;
     for (const Point& p : stroke.points)
         polygon << QPoint(p.x, p.y);
+    return polygon;
+}
+
+QRect Bounds(const Stroke& stroke)
+{
     const int margin = stroke.width;
-    return polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
+    return Polyline(stroke).boundingRect().adjusted(-margin, -margin, margin, margin);
 }
 
 } // namespace
@@ -472,10 +477,7 @@ void TForm1::paintEvent(QPaintEvent*)
         painter.setClipRect(Area);
     for (const Stroke& stroke : m_strokes) {
         painter.setPen(QPen(QColor::fromRgb(stroke.rgb), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        QPolygon polygon;
-        for (const Point& p : stroke.points)
-            polygon << QPoint(p.x, p.y);
-        painter.drawPolyline(polygon);
+        painter.drawPolyline(Polyline(stroke));
     }
 }
 
@@ -484,11 +486,12 @@ void TForm1::resizeEvent(QResizeEvent*)
     windowRepaintedByPlatform();
 }
 
-void TForm1::showEvent(QShowEvent*)
+void TForm1::showEvent(QShowEvent* event)
 {
     // Uncovering or mapping the window again is a repaint by the platform too.
     if (QWindow* window = windowHandle())
         window->installEventFilter(this);
+    QWidget::showEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
