@@ -243,7 +243,7 @@ public:
         play();
         // A sound server gives up on a client it cannot reach after a while, but the stall
         // lasts until the device answers again.
-        while (abandoned_ && !Answers(clip_))
+        while (abandoned_ && !ending_ && !Answers(clip_))
             std::this_thread::sleep_for(AskAgain);
         reach(Stage::Done);
     }
@@ -266,9 +266,11 @@ public:
         return stage_ == Stage::Done;
     }
 
-    // The commands a stuck device pipes into never end by themselves.
-    void endChildProcesses() const
+    // The commands a stuck device pipes into never end by themselves. Once they are ended the
+    // thread wakes up, and must not open the device, and so start a command, again.
+    void end()
     {
+        ending_ = true;
         if (const pid_t thread = thread_)
             for (const pid_t child : Descendants(thread))
                 ::kill(child, SIGKILL);
@@ -302,6 +304,7 @@ private:
     const Clock::time_point deadline_;
     std::atomic<pid_t> thread_ = 0;
     std::atomic<bool> abandoned_ = false;
+    std::atomic<bool> ending_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
     Stage stage_ = Stage::Opening;
@@ -315,7 +318,7 @@ AlsaWavePlayer::AlsaWavePlayer()
 AlsaWavePlayer::~AlsaWavePlayer()
 {
     if (stuck_ && !stuck_->isDone())
-        stuck_->endChildProcesses();
+        stuck_->end();
 }
 
 void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
