@@ -229,11 +229,11 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 // that stopped waiting.
 class AlsaWavePlayer::Playback {
 public:
-    Playback(Clip clip, Clock::time_point deadline) : clip_(std::move(clip)), deadline_(deadline) {}
+    Playback(Clip clip, Clock::time_point deadline) : m_clip(std::move(clip)), m_deadline(deadline) {}
 
     void run()
     {
-        thread_ = gettid();
+        m_thread = gettid();
         // A command that ALSA pipes into may be ended under a write; that must not end the program.
         sigset_t pipe;
         sigemptyset(&pipe);
@@ -243,7 +243,7 @@ public:
         play();
         // A sound server gives up on a client it cannot reach after a while, but the stall
         // lasts until the device answers again.
-        while (abandoned_ && !ending_ && !Answers(clip_))
+        while (m_abandoned && !m_ending && !Answers(m_clip))
             std::this_thread::sleep_for(AskAgain);
         reach(Stage::Done);
     }
@@ -252,26 +252,26 @@ public:
     // is then abandoned, and stops as soon as its device answers.
     bool waitUntilDone()
     {
-        std::unique_lock lock(mutex_);
-        const auto opened = std::min(Clock::now() + OpenWait, deadline_);
-        const bool done = changed_.wait_until(lock, opened, [this] { return stage_ != Stage::Opening; }) &&
-                          changed_.wait_until(lock, deadline_, [this] { return stage_ == Stage::Done; });
-        abandoned_ = !done;
+        std::unique_lock lock(m_mutex);
+        const auto opened = std::min(Clock::now() + OpenWait, m_deadline);
+        const bool done = m_changed.wait_until(lock, opened, [this] { return m_stage != Stage::Opening; }) &&
+                          m_changed.wait_until(lock, m_deadline, [this] { return m_stage == Stage::Done; });
+        m_abandoned = !done;
         return done;
     }
 
     bool isDone()
     {
-        std::lock_guard lock(mutex_);
-        return stage_ == Stage::Done;
+        std::lock_guard lock(m_mutex);
+        return m_stage == Stage::Done;
     }
 
     // The commands a stuck device pipes into never end by themselves. Once they are ended the
     // thread wakes up, and must not open the device, and so start a command, again.
     void end()
     {
-        ending_ = true;
-        if (const pid_t thread = thread_)
+        m_ending = true;
+        if (const pid_t thread = m_thread)
             for (const pid_t child : Descendants(thread))
                 ::kill(child, SIGKILL);
     }
@@ -282,10 +282,10 @@ private:
     void play()
     {
         if (snd_pcm_t* pcm = OpenDefault()) {
-            if (!abandoned_ && Configure(pcm, clip_)) {
+            if (!m_abandoned && Configure(pcm, m_clip)) {
                 reach(Stage::Playing);
-                if (!abandoned_ && WriteAll(pcm, clip_, deadline_))
-                    Drain(pcm, deadline_);
+                if (!m_abandoned && WriteAll(pcm, m_clip, m_deadline))
+                    Drain(pcm, m_deadline);
                 else
                     snd_pcm_drop(pcm); // a stalled server answers this only once it is back
             }
@@ -295,19 +295,19 @@ private:
 
     void reach(Stage stage)
     {
-        std::lock_guard lock(mutex_);
-        stage_ = stage;
-        changed_.notify_all();
+        std::lock_guard lock(m_mutex);
+        m_stage = stage;
+        m_changed.notify_all();
     }
 
-    const Clip clip_;
-    const Clock::time_point deadline_;
-    std::atomic<pid_t> thread_ = 0;
-    std::atomic<bool> abandoned_ = false;
-    std::atomic<bool> ending_ = false;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    Stage stage_ = Stage::Opening;
+    const Clip m_clip;
+    const Clock::time_point m_deadline;
+    std::atomic<pid_t> m_thread = 0;
+    std::atomic<bool> m_abandoned = false;
+    std::atomic<bool> m_ending = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Stage m_stage = Stage::Opening;
 };
 
 AlsaWavePlayer::AlsaWavePlayer()
@@ -317,15 +317,15 @@ AlsaWavePlayer::AlsaWavePlayer()
 
 AlsaWavePlayer::~AlsaWavePlayer()
 {
-    if (stuck_ && !stuck_->isDone())
-        stuck_->end();
+    if (m_stuck && !m_stuck->isDone())
+        m_stuck->end();
 }
 
 void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
 {
-    if (stuck_ && !stuck_->isDone())
+    if (m_stuck && !m_stuck->isDone())
         return; // still no answer: silent, as with no device
-    stuck_.reset();
+    m_stuck.reset();
     auto clip = ParseWave(image);
     if (!clip || clip->frameCount() == 0)
         return;
@@ -337,7 +337,7 @@ void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
             worker.join();
         } else {
             worker.detach();
-            stuck_ = std::move(playback);
+            m_stuck = std::move(playback);
         }
     } catch (const std::system_error&) {
     }

@@ -22,7 +22,7 @@ public:
 
 private:
     class Playback;
-    std::shared_ptr<Playback> stuck_; // the one playback left behind, until its device answers
+    std::shared_ptr<Playback> m_stuck; // the one playback left behind, until its device answers
 };
 
 } // namespace tonavik

@@ -52,18 +52,18 @@ QByteArray Quoted(const QString& text)
 
 // ALSA only rereads its configuration when the list of top-level files changes, so each sandbox
 // names its own file in ALSA_CONFIG_PATH rather than relying on a new HOME.
-AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/tonavik-alsa-XXXXXX"))
+AlsaSandbox::AlsaSandbox(Kind kind) : m_dir(QDir::tempPath() + QStringLiteral("/tonavik-alsa-XXXXXX"))
 {
     for (const char* name :
          {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "ALSA_CONFIG_PATH"})
         remember(name);
-    if (!dir_.isValid()) {
-        error_ = QStringLiteral("no temporary folder: ") + dir_.errorString();
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder: ") + m_dir.errorString();
         return;
     }
-    const QByteArray home = QFile::encodeName(dir_.path());
-    QDir(dir_.path()).mkpath(QStringLiteral(".config/pulse"));
-    QDir(dir_.path()).mkpath(QStringLiteral("run"));
+    const QByteArray home = QFile::encodeName(m_dir.path());
+    QDir(m_dir.path()).mkpath(QStringLiteral(".config/pulse"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("run"));
     // Qt and PulseAudio both insist that a runtime folder is the owner's alone.
     QFile::setPermissions(path(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", home);
@@ -90,7 +90,7 @@ AlsaSandbox::AlsaSandbox(Kind kind) : dir_(QDir::tempPath() + QStringLiteral("/t
 AlsaSandbox::~AlsaSandbox()
 {
     stopServer();
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
         if (it->second)
             qputenv(it->first.constData(), *it->second);
         else
@@ -106,14 +106,14 @@ QByteArray AlsaSandbox::captured() const
 
 void AlsaSandbox::freeze()
 {
-    if (server_.state() == QProcess::Running)
-        ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+    if (m_server.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(m_server.processId()), SIGSTOP);
 }
 
 void AlsaSandbox::thaw()
 {
-    if (server_.state() == QProcess::Running)
-        ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+    if (m_server.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(m_server.processId()), SIGCONT);
 }
 
 QList<qint64> AlsaSandbox::readers() const
@@ -129,7 +129,7 @@ QList<qint64> AlsaSandbox::readers() const
 
 void AlsaSandbox::remember(const char* name)
 {
-    saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
 }
 
 bool AlsaSandbox::writeFile(const QString& name, const QByteArray& text)
@@ -137,7 +137,7 @@ bool AlsaSandbox::writeFile(const QString& name, const QByteArray& text)
     QFile file(path(name));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size())
         return true;
-    error_ = QStringLiteral("cannot write ") + file.fileName();
+    m_error = QStringLiteral("cannot write ") + file.fileName();
     return false;
 }
 
@@ -186,7 +186,7 @@ void AlsaSandbox::startServer()
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty()) {
-        error_ = QStringLiteral("pulseaudio is not installed");
+        m_error = QStringLiteral("pulseaudio is not installed");
         return;
     }
     if (!writeFile(ScriptName, serverScript()))
@@ -194,21 +194,21 @@ void AlsaSandbox::startServer()
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("DISPLAY"));
-    server_.setProcessEnvironment(environment);
-    server_.setStandardOutputFile(QProcess::nullDevice());
-    server_.setStandardErrorFile(path(LogName));
+    m_server.setProcessEnvironment(environment);
+    m_server.setStandardOutputFile(QProcess::nullDevice());
+    m_server.setStandardErrorFile(path(LogName));
     // A test killed by its time-out must not leave the server running.
-    server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    server_.start(program,
-                  {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"), path(ScriptName),
-                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                   QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no")});
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    m_server.start(program,
+                   {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("-F"), path(ScriptName),
+                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                    QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no")});
     if (!waitForServer()) {
         stopServer();
         QFile log(path(LogName));
-        error_ =
+        m_error =
             QStringLiteral("PulseAudio did not start: ") +
-            (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(400)) : server_.errorString());
+            (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(400)) : m_server.errorString());
         return;
     }
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(path(SocketName)));
@@ -216,12 +216,12 @@ void AlsaSandbox::startServer()
 
 bool AlsaSandbox::waitForServer()
 {
-    if (!server_.waitForStarted(5000))
+    if (!m_server.waitForStarted(5000))
         return false;
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
         if (Accepts(path(SocketName)))
             return true;
-        if (server_.waitForFinished(20) || server_.state() != QProcess::Running)
+        if (m_server.waitForFinished(20) || m_server.state() != QProcess::Running)
             return false;
     }
     return false;
@@ -229,13 +229,13 @@ bool AlsaSandbox::waitForServer()
 
 void AlsaSandbox::stopServer()
 {
-    if (server_.state() == QProcess::NotRunning)
+    if (m_server.state() == QProcess::NotRunning)
         return;
     thaw();
-    server_.terminate();
-    if (!server_.waitForFinished(3000)) {
-        server_.kill();
-        server_.waitForFinished(3000);
+    m_server.terminate();
+    if (!m_server.waitForFinished(3000)) {
+        m_server.kill();
+        m_server.waitForFinished(3000);
     }
 }
 

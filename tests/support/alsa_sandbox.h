@@ -33,8 +33,8 @@ public:
     AlsaSandbox& operator=(const AlsaSandbox&) = delete;
 
     // False when the sandbox could not be set up; errorString() then says why.
-    bool isReady() const { return error_.isEmpty(); }
-    QString errorString() const { return error_; }
+    bool isReady() const { return m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
 
     // Capture, PulseCapture: every sample written to ALSA since the sandbox was made, stream after
     // stream, as the 8-bit bytes they were widened from (NarrowedToU8); a stream is complete once it
@@ -50,7 +50,7 @@ public:
     QList<qint64> readers() const;
 
     QProcessEnvironment environment() const { return QProcessEnvironment::systemEnvironment(); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
 
 private:
     void remember(const char* name);
@@ -61,10 +61,10 @@ private:
     bool waitForServer();
     void stopServer();
 
-    QTemporaryDir dir_;
-    QString error_;
-    QProcess server_;
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
+    QTemporaryDir m_dir;
+    QString m_error;
+    QProcess m_server;
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
 };
 
 // The player hands 8-bit images to the device as 16-bit samples; this is the way back. Bytes
