@@ -2,9 +2,9 @@
 // Tonavik started exactly as its main() starts it, with the start-up probe on its window.
 #include <memory>
 
-#include "app/TForm1.h"
 #include "app/application.h"
 #include "startup_probe.h"
+#include "window/TForm1.h"
 
 int main(int argc, char* argv[])
 {

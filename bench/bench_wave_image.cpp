@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/wave_image.h"
-#include "timbre/partials.h"
+#include "core/sound/wave_image.h"
+#include "core/timbre/partials.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 #include <QLocale>
 #include <QStyleFactory>
 
-#include "app/TForm1.h"
 #include "app/language.h"
 #include "platform/alsa_wave_player.h"
 #include "platform/controls.h"
 #include "platform/font_configuration.h"
+#include "window/TForm1.h"
 
 void PrepareScaling()
 {

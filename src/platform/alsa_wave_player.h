@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sound/wave_player.h"
+#include "platform/wave_player.h"
 
 #include <memory>
 

@@ -9,10 +9,10 @@
 #include <QTextBlock>
 
 #include "app/application.h"
+#include "core/view/strings.h"
 #include "support/form_fixture.h"
 #include "support/language.h"
 #include "support/named_controls.h"
-#include "view/strings.h"
 
 using tonavik::StringArea;
 

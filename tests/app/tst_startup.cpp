@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "sound/wave_image.h"
+#include "core/sound/wave_image.h"
+#include "core/timbre/partials.h"
 #include "support/form_fixture.h"
-#include "timbre/partials.h"
 
 using namespace tonavik;
 

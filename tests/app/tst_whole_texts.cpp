@@ -4,14 +4,14 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "model/bridge.h"
-#include "model/numbers.h"
-#include "model/value_entry.h"
+#include "core/model/bridge.h"
+#include "core/model/numbers.h"
+#include "core/model/value_entry.h"
+#include "core/timbre/partials.h"
+#include "core/view/frequency_bars.h"
 #include "support/form_fixture.h"
 #include "support/language.h"
 #include "support/named_controls.h"
-#include "timbre/partials.h"
-#include "view/frequency_bars.h"
 
 using namespace tonavik;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "captured_sound.h"
 
-#include "sound/wave_image.h"
-#include "timbre/partials.h"
+#include "core/sound/wave_image.h"
+#include "core/timbre/partials.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/bridge.h"
+#include "core/model/bridge.h"
 #include "support/form_fixture.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/numbers.h"
+#include "core/model/numbers.h"
 
 #include <clocale>
 #include <cmath>

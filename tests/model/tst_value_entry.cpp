@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "model/value_entry.h"
+#include "core/model/value_entry.h"
 #include "support/form_fixture.h"
 
 namespace {

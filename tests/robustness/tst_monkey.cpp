@@ -5,10 +5,10 @@
 #include <cmath>
 #include <random>
 
-#include "model/bridge.h"
+#include "core/model/bridge.h"
+#include "core/timbre/partials.h"
 #include "support/form_fixture.h"
 #include "support/named_controls.h"
-#include "timbre/partials.h"
 
 using namespace tonavik;
 

@@ -2,9 +2,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "sound/wave_image.h"
+#include "core/sound/wave_image.h"
+#include "core/timbre/partials.h"
 #include "support/form_fixture.h"
-#include "timbre/partials.h"
 
 using namespace tonavik;
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <unistd.h>
 
+#include "core/sound/wave_image.h"
+#include "core/timbre/partials.h"
 #include "platform/alsa_wave_player.h"
-#include "sound/wave_image.h"
 #include "support/alsa_sandbox.h"
 #include "support/form_fixture.h"
-#include "timbre/partials.h"
 
 using namespace tonavik;
 using tonavik::test::AlsaSandbox;

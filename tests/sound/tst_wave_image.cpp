@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/tone_range.h"
-#include "sound/wave_image.h"
-#include "timbre/partials.h"
+#include "core/sound/tone_range.h"
+#include "core/sound/wave_image.h"
+#include "core/timbre/partials.h"
 
 #include <QCryptographicHash>
 #include <QList>

@@ -7,8 +7,8 @@
 
 #include <QStringList>
 
-#include "app/TForm1.h"
-#include "sound/wave_player.h"
+#include "platform/wave_player.h"
+#include "window/TForm1.h"
 
 // Keeps every image it is asked to play instead of playing it.
 class RecordingPlayer : public tonavik::WavePlayer {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/language.h"
-#include "lessons/texts.h"
+#include "core/lessons/texts.h"
 
 void AddLanguageRows()
 {

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "app/TForm1.h"
+#include "window/TForm1.h"
 
 // Every control of the window under its name, in creation order: the named widgets, leaving out
 // the parts Qt builds inside its own widgets.

@@ -3,7 +3,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "sound/wave_image.h"
+#include "core/sound/wave_image.h"
 #include "support/form_fixture.h"
 
 using namespace tonavik;

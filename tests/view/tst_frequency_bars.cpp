@@ -2,8 +2,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "core/view/strokes.h"
 #include "support/form_fixture.h"
-#include "view/strokes.h"
 
 using namespace tonavik;
 

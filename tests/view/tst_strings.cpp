@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/view/strings.h"
 #include "support/form_fixture.h"
-#include "view/strings.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // beyond the string area and across the controls beside it.
 #include <QTest>
 
+#include "core/view/strings.h"
 #include "support/form_fixture.h"
-#include "view/strings.h"
 
 namespace {
 

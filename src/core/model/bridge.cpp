@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/model/bridge.h"
+
+#include "core/model/numbers.h"
+
+namespace tonavik {
+
+int BridgeLeft(double length)
+{
+    // Extended precision decides the halves: 250 mm gives 452.5 and so 452; in double it is 453.
+    return static_cast<int>(Round((1000 - static_cast<long double>(length)) * 0.554L + 37));
+}
+
+double LengthAfterStepRight(double length)
+{
+    return static_cast<double>(Round(static_cast<long double>(length) - 1));
+}
+
+double LengthAfterStepLeft(double length)
+{
+    return static_cast<double>(Round(static_cast<long double>(length) + 1));
+}
+
+std::string LengthText(double length, char decimalSeparator)
+{
+    return NumberToText(Round(10 * static_cast<long double>(length)) / 10.0L, decimalSeparator);
+}
+
+std::string HzText(long double frequency, char decimalSeparator)
+{
+    return NumberToText(Round(10 * frequency) / 10.0L, decimalSeparator) + "Hz";
+}
+
+std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator)
+{
+    return NumberToText(Round(10 * static_cast<long double>(baseFrequency) * 1000 / length) / 10.0L, decimalSeparator);
+}
+
+std::string FrequencyText(double baseFrequency, double length, char decimalSeparator)
+{
+    return FrequencyNumberText(baseFrequency, length, decimalSeparator) + "Hz";
+}
+
+double LowerToneFrequency(double baseFrequency, double length)
+{
+    return static_cast<double>(Round(static_cast<long double>(baseFrequency) * 1000 / length));
+}
+
+} // namespace tonavik

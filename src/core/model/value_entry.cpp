@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/model/value_entry.h"
+
+#include <cmath>
+
+#include "core/model/bridge.h"
+#include "core/model/numbers.h"
+
+namespace tonavik {
+
+namespace {
+Entry checked(std::optional<long long> tenths, long double typed)
+{
+    if (!tenths)
+        return {Entry::NotANumber, 0, typed};
+    const long double length = *tenths / 10.0L;
+    if (length < ShortestLength || length > LongestLength)
+        return {Entry::OutOfRange, 0, typed};
+    return {Entry::Accepted, static_cast<double>(length), typed};
+}
+} // namespace
+
+Entry LengthEntry(std::string_view text, char decimalSeparator)
+{
+    const auto x = TextToNumber(text, decimalSeparator);
+    if (!x)
+        return {};
+    return checked(TryRound(10 * *x), *x);
+}
+
+Entry FrequencyEntry(std::string_view text, double baseFrequency, char decimalSeparator)
+{
+    const auto f = TextToNumber(text, decimalSeparator);
+    if (!f || *f == 0)
+        return {};
+    return checked(TryRound(static_cast<long double>(baseFrequency) * 1000 / *f * 10), *f);
+}
+
+std::pair<std::string, std::string> FrequencyPromptBounds(double baseFrequency, char decimalSeparator)
+{
+    return {NumberToText(baseFrequency, decimalSeparator),
+            NumberToText(Round(static_cast<long double>(baseFrequency) * 100 / 3), decimalSeparator)};
+}
+
+double BaseFrequencyOfPosition(int position)
+{
+    return static_cast<double>(position / 10.0L);
+}
+
+} // namespace tonavik

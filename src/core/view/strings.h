@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "core/view/strokes.h"
+
+namespace tonavik {
+
+// Where the strings are drawn, and what ClearStringArea and Panel1 cover.
+constexpr Rect StringArea{16, 64, 609, 281};
+
+// Ends and heights of both strings at rest, for a window of outer size W x H.
+struct RestStrings {
+    int XL; // left end of both strings
+    int XR; // right end
+    int Y1; // upper string
+    int Y2; // lower string
+};
+RestStrings RestStringsFor(int W, int H);
+
+// Deflection at the middle of fan curve k (1..7); negative bends upward.
+long double CurveAmplitude(int k, long double S);
+
+// Upper-string curve k across the window: 101 points, y = rnd(sin(pi t) A + c) + 20.
+std::vector<Point> UpperCurve(int k, int W, long double S, long double c);
+
+constexpr int StringLeftXValue = 35;
+constexpr int StringRightXValue = 590;
+
+// Where the lower string's vibrating part begins, from its length in mm.
+int LowerBridgeX(double length2, int stringLeftX, int stringRightX);
+
+// Lower-string curve k from bridgeX to stringRightX. The middle line is 2 H / 4; the first point
+// may use its own middle line (the fixed 275.5 of the picture of both strings).
+std::vector<Point> LowerCurve(int k, int bridgeX, int stringRightX, long double S, int H, long double firstMiddle);
+
+} // namespace tonavik
