@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Lyt til de to strenge slået an samtidig!</source>
-        <translation>Lytt til de to strengene slått an samtidig!</translation>
+        <translation>Lytt til strengene slått an samtidig!</translation>
     </message>
     <message>
         <source>Flyt klodsen en plads til højre!</source>
