@@ -74,6 +74,7 @@ private slots:
     void choice();
     void fromTheEnvironment_data();
     void fromTheEnvironment();
+    void everyTextIsTranslated_data();
     void everyTextIsTranslated();
     void qtFollows_data();
     void qtFollows();
@@ -183,18 +184,37 @@ void TestLanguage::fromTheEnvironment()
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), chosen);
 }
 
-// Every text of the window, message and prompt differs from Danish in English, apart from names
-// and numbers: a text left out of the translation machinery shows up here.
+// Every text of the window, message and prompt differs from Danish in every translation, apart
+// from names, numbers and the words a language shares with Danish: a text left out of the
+// translation machinery, or left untranslated, shows up here.
+void TestLanguage::everyTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sharedWithDanish"); // whole texts, as a pattern
+    QTest::addRow("English") << "en"
+                             << "";
+    QTest::addRow("Swedish") << "sv"
+                             << "|Frekv|Frekvens|Grundfrekvens|Ny frekvens|Introduktion|Programmets titel\\.";
+    QTest::addRow("Norwegian") << "nb"
+                               << "|Frekv|Frekvens|Ny frekvens|Øverste streng|Nederste streng|Strengenes område|"
+                                  "Sinustone|Overskrift over strengenes frekvenser i hertz\\.";
+    QTest::addRow("German") << "de"
+                            << "";
+}
+
 void TestLanguage::everyTextIsTranslated()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, sharedWithDanish);
     const QStringList danish = windowTexts(QString());
-    const QStringList english = windowTexts(QStringLiteral("en"));
-    QCOMPARE(english.size(), danish.size());
+    const QStringList translated = windowTexts(language);
+    QCOMPARE(translated.size(), danish.size());
     const QRegularExpression alike(QStringLiteral("(=|^)(Tonavik|START|Default|NyFrekStrengTekst|NyFrekFelt|"
-                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*)$"));
+                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*%1)$")
+                                       .arg(sharedWithDanish));
     QStringList untranslated;
     for (qsizetype i = 0; i < danish.size(); ++i)
-        if (english[i] == danish[i] && !alike.match(danish[i]).hasMatch())
+        if (translated[i] == danish[i] && !alike.match(danish[i]).hasMatch())
             untranslated << danish[i];
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     UseLanguage(QString());
