@@ -631,11 +631,11 @@ Große Sexte: die ersten beiden Töne von „My Bonnie Lies Over the Ocean“.
 Oktave: die ersten beiden Töne von „Somewhere Over the Rainbow“.
 
 Miss für jeden schönen Zusammenklang die Länge der kurzen und die Länge
-der langen Saite. Steckt ein System im Verhältnis zwischen der Länge der
-kurzen Saite und der Länge der langen Saite?
+der langen Saite. Erkennst du eine Regel im Verhältnis zwischen der Länge
+der kurzen Saite und der Länge der langen Saite?
 
-Sieh dir jetzt stattdessen die Frequenzen an. Steckt ein System im Verhältnis
-der Frequenzen der beiden Saiten, wenn sie schön zusammenklingen?
+Sieh dir jetzt stattdessen die Frequenzen an. Erkennst du eine Regel im
+Verhältnis der Frequenzen der beiden Saiten, wenn sie schön zusammenklingen?
 Vergleiche mit dem, was du für die Längen gefunden hast.</translation>
     </message>
 </context>
