@@ -5,7 +5,7 @@
     <name>TForm1</name>
     <message>
         <source>Et tonavik med to strenge: find de strengelængder, der klinger godt sammen.</source>
-        <translation>A tonavik with two strings: find the string lengths that sound well together.</translation>
+        <translation>A tonavik with two strings: find the string lengths that sound good together.</translation>
     </message>
     <message>
         <source>Programmets titel.</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Lukker partialtonerne.</source>
-        <translation>Closes the harmonics.</translation>
+        <translation>Closes the harmonics editor.</translation>
     </message>
     <message>
         <source>Partialtoner</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Zoomer frekvensaksen: den viser fra 800 til 2400 Hz i alt.</source>
-        <translation>Zooms the frequency axis: it shows from 800 to 2400 Hz in all.</translation>
+        <translation>Zooms the frequency axis. The value is how many hertz the whole axis spans: 800 zoomed fully in, 2400 zoomed fully out.</translation>
     </message>
     <message>
         <source>Overskrift til skyderen, der zoomer frekvensaksen.</source>
@@ -501,12 +501,12 @@ strengelængder lyder sammen som EN tone? Hvilke strengelængder
 lyder som en pæn SAMKLANG?</source>
         <extracomment>One memo line per line of text; each must fit the memo&apos;s width.</extracomment>
         <translation>A tonavik is an old instrument for physics and music, used to 
-find out which string lengths sound well together. Above, we 
-have two strings of 1000mm, tuned alike. Moving the red bridge 
-makes the lower string shorter. Your task is to find out which 
-string lengths sound well together. Which string lengths sound 
-together like ONE note? Which string lengths sound like a 
-pleasant CONSONANCE?</translation>
+find out which string lengths sound good together. Above, we 
+have two strings of 1000 mm, tuned to the same note. Moving the 
+red bridge makes the lower string shorter. Your task is to find 
+out which string lengths sound good together. Which string 
+lengths sound together like ONE note? Which string lengths sound 
+like a pleasant CONSONANCE?</translation>
     </message>
     <message>
         <source>Opg 2 - Bestemmelse af kritisk båndbredde.
@@ -535,7 +535,7 @@ end for andre?</source>
         <extracomment>One memo line per line of text; each must fit the memo&apos;s width.</extracomment>
         <translation>Exercise 2 - Finding the critical bandwidth.
 
-In exercise 1 you found the ratios of string lengths that sound well together.
+In exercise 1 you found the ratios of string lengths that sound good together.
 In this exercise you find out how sensitive the ear is to small deviations from
 these ratios. How far can you move the bridge before the consonance goes away?
 This is called the interval&apos;s critical bandwidth, and it is partly individual:
@@ -559,7 +559,7 @@ than for others?</translation>
     </message>
     <message>
         <source>Du ændrer grundfrekvensen på de to strenge på skyderen i øverste højre hjørne!</source>
-        <translation>You change the base frequency of both strings with the slider in the top right-hand corner!</translation>
+        <translation>Change the base frequency of both strings with the slider in the top right-hand corner!</translation>
     </message>
     <message>
         <source>Indtast en længde mellem 30 og 1000.</source>
@@ -610,7 +610,7 @@ Sammenlign med det, du fandt for længderne.</source>
         <extracomment>One memo line per line of text; each must fit the memo&apos;s width.</extracomment>
         <translation>Exercise 1: 
 
-Find out which string lengths sound well together.
+Find out which string lengths sound good together.
 
 At which string lengths do the two strings sound like ONE note when they
 sound together?
@@ -635,7 +635,7 @@ consonance. Is there a pattern in the ratio of the short string&apos;s length
 to the long string&apos;s length?
 
 Now look at the frequencies instead. Is there a pattern in the ratio of
-the two strings&apos; frequencies when they sound well together?
+the two strings&apos; frequencies when they sound good together?
 Compare with what you found for the lengths.</translation>
     </message>
 </context>

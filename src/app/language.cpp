@@ -11,12 +11,25 @@ namespace {
 
 const QString TranslationDirectory = QStringLiteral(":/i18n");
 
-bool speaksDanish(const QString& tag)
+bool isCLocale(const QString& name)
 {
-    if (tag == QLatin1String("C") || tag == QLatin1String("POSIX") || tag.startsWith(QLatin1String("C.")))
-        return true;
-    const QLocale::Language language = QLocale(tag).language();
-    return language == QLocale::Danish || language == QLocale::C;
+    return name == QLatin1String("C") || name == QLatin1String("POSIX") || name.startsWith(QLatin1String("C."));
+}
+
+// The locale for messages, read as gettext reads it; the C locale where nothing is set.
+QString messagesLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QStringLiteral("C");
+}
+
+bool isNorwegian(QLocale::Language language)
+{
+    return language == QLocale::NorwegianBokmal || language == QLocale::NorwegianNynorsk;
 }
 
 } // namespace
@@ -33,8 +46,13 @@ QStringList BuiltInLanguages()
 QString ChooseLanguage(const QStringList& preferred, const QStringList& available)
 {
     for (const QString& tag : preferred) {
-        if (speaksDanish(tag))
+        const QLocale::Language language = QLocale(tag).language();
+        if (language == QLocale::Danish)
             return {};
+        // A tag Qt does not know, and the "C" it lists after one, say nothing about Danish. The C
+        // locale itself is read from the environment (UserLanguage).
+        if (language == QLocale::C)
+            continue;
         // "en-GB" is served by "en_GB" if there is one, else by "en".
         QString name = QString(tag).replace(QLatin1Char('-'), QLatin1Char('_'));
         for (;;) {
@@ -45,12 +63,18 @@ QString ChooseLanguage(const QStringList& preferred, const QStringList& availabl
                 break;
             name.truncate(cut);
         }
+        // Every Norwegian reads Bokmål, whichever written form the desktop asks for.
+        if (isNorwegian(language) && available.contains(QLatin1String("nb")))
+            return QStringLiteral("nb");
     }
     return {};
 }
 
 QString UserLanguage()
 {
+    // As gettext does, the C and POSIX locales ignore LANGUAGE: their messages are the program's own.
+    if (isCLocale(messagesLocale()))
+        return {};
     return ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages());
 }
 
@@ -61,8 +85,14 @@ void UseLanguage(const QString& language)
     QCoreApplication::removeTranslator(&qt);
     if (!language.isEmpty() && program.load(QStringLiteral("tonavik_") + language, TranslationDirectory))
         QCoreApplication::installTranslator(&program);
-    // Debian's translations of Qt itself, where the language has them; Danish ones too.
-    const QString qtName = QStringLiteral("qtbase_") + (language.isEmpty() ? QStringLiteral("da") : language);
-    if (qt.load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
+    // Debian's translations of Qt itself, where the language has them; Danish ones too. Debian has
+    // Qt's texts in Nynorsk only, which a Bokmål reader reads too.
+    QStringList names{language.isEmpty() ? QStringLiteral("da") : language};
+    if (language == QLatin1String("nb"))
+        names << QStringLiteral("nn");
+    for (const QString& name : names)
+        if (qt.load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&qt);
+            break;
+        }
 }

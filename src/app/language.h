@@ -10,10 +10,12 @@
 QStringList BuiltInLanguages();
 
 // The first of the preferred languages (best first, as QLocale::uiLanguages() lists them) that
-// the program speaks; Danish when Danish or the C locale comes first, or nothing matches.
+// the program speaks; Danish when Danish comes first, or nothing matches. Tags that name no
+// known language ("C" among them) are passed over; any Norwegian is served by Bokmål.
 QString ChooseLanguage(const QStringList& preferred, const QStringList& available);
 
-// The user's language, chosen from the environment as desktop programs do.
+// The user's language, chosen from the environment as desktop programs do: Danish in the C and
+// POSIX locales, whatever LANGUAGE says.
 QString UserLanguage();
 
 // Puts the program's texts and Qt's own into the language, replacing those put in before. Texts

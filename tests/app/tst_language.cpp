@@ -74,7 +74,9 @@ private slots:
     void choice();
     void fromTheEnvironment_data();
     void fromTheEnvironment();
+    void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void qtFollows_data();
     void qtFollows();
 };
 
@@ -89,11 +91,28 @@ void TestLanguage::choice_data()
     QTest::addRow("Danish before English") << QStringList{"da-DK", "en-US"} << en << "";
     QTest::addRow("untranslated first") << QStringList{"de-DE", "en"} << en << "en";
     QTest::addRow("untranslated only") << QStringList{"de-DE"} << en << "";
-    QTest::addRow("C") << QStringList{"C", "en"} << en << "";
+    // Qt lists "C" after a tag it does not know; the C locale itself is read from the environment.
+    QTest::addRow("C after an unknown tag") << QStringList{"xx", "C", "en"} << en << "en";
     QTest::addRow("POSIX") << QStringList{"POSIX"} << en << "";
     QTest::addRow("nothing") << QStringList{} << en << "";
     QTest::addRow("a third language") << QStringList{"de-AT", "en"} << QStringList{"de", "en"} << "de";
     QTest::addRow("a regional translation") << QStringList{"en-GB"} << QStringList{"en", "en_GB"} << "en_GB";
+    // With the languages the program has.
+    const QStringList all{"de", "en", "nb", "sv"};
+    QTest::addRow("Swedish") << QStringList{"sv-SE", "sv"} << all << "sv";
+    QTest::addRow("Swedish in Finland") << QStringList{"sv-FI"} << all << "sv";
+    QTest::addRow("German in Switzerland") << QStringList{"de-CH", "de"} << all << "de";
+    QTest::addRow("Bokmål") << QStringList{"nb-NO", "nb"} << all << "nb";
+    QTest::addRow("Norwegian") << QStringList{"no"} << all << "nb";
+    QTest::addRow("Nynorsk") << QStringList{"nn-NO", "nn"} << all << "nb";
+    QTest::addRow("Nynorsk before English") << QStringList{"nn", "en"} << all << "nb";
+    QTest::addRow("a language it lacks falls through") << QStringList{"fi-FI", "sv-FI"} << all << "sv";
+    // Nobody asked for English: a Nordic reader reads Danish rather than a language not listed.
+    QTest::addRow("only languages it lacks") << QStringList{"fo-FO", "is"} << all << "";
+    // A tag Qt does not know (it reads it as the C locale) says nothing about Danish.
+    for (const char* unknown : {"xx", "sco", "li", "csb", "ie", "ltg", "tok"})
+        QTest::addRow("%s before English", unknown) << QStringList{unknown, "en"} << all << "en";
+    QTest::addRow("unknown only") << QStringList{"tok"} << all << "";
 }
 
 void TestLanguage::choice()
@@ -110,17 +129,40 @@ void TestLanguage::fromTheEnvironment_data()
     QTest::addColumn<QString>("chosen"); // the language, then the decimal separator
     QTest::addRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "[en] .";
     QTest::addRow("LANG British") << QStringList{"LANG=en_GB.UTF-8"} << "[en] .";
-    QTest::addRow("LANGUAGE English") << QStringList{"LANGUAGE=en"} << "[en] .";
     QTest::addRow("LANG Danish") << QStringList{"LANG=da_DK.UTF-8"} << "[] ,";
-    QTest::addRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "[] ,";
+    QTest::addRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "[de] ,";
+    QTest::addRow("LANG Austrian") << QStringList{"LANG=de_AT.UTF-8"} << "[de] ,";
+    QTest::addRow("LANG Swedish") << QStringList{"LANG=sv_SE.UTF-8"} << "[sv] ,";
+    QTest::addRow("LANG Bokmål") << QStringList{"LANG=nb_NO.UTF-8"} << "[nb] ,";
+    QTest::addRow("LANG Nynorsk") << QStringList{"LANG=nn_NO.UTF-8"} << "[nb] ,";
+    QTest::addRow("LANGUAGE Norwegian") << QStringList{"LANGUAGE=no", "LANG=en_US.UTF-8"} << "[nb] .";
+    QTest::addRow("LANG Finnish") << QStringList{"LANG=fi_FI.UTF-8"} << "[] ,";
+    QTest::addRow("LANG Faroese") << QStringList{"LANG=fo_FO.UTF-8"} << "[] ,";
     QTest::addRow("C") << QStringList{"LC_ALL=C"} << "[] .";
     QTest::addRow("POSIX") << QStringList{"LANG=POSIX"} << "[] .";
     QTest::addRow("unset") << QStringList{} << "[] .";
     QTest::addRow("Danish first in LANGUAGE") << QStringList{"LANGUAGE=da:en", "LANG=en_US.UTF-8"} << "[] .";
     QTest::addRow("English words, Danish numbers") << QStringList{"LANGUAGE=en", "LANG=da_DK.UTF-8"} << "[en] ,";
-    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=de:en:da", "LANG=da_DK.UTF-8"} << "[en] ,";
+    QTest::addRow("Swedish words, English numbers") << QStringList{"LANGUAGE=sv", "LANG=en_GB.UTF-8"} << "[sv] .";
+    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=fi:en:da", "LANG=da_DK.UTF-8"} << "[en] ,";
+    QTest::addRow("German first in LANGUAGE") << QStringList{"LANGUAGE=fi:de:en", "LANG=da_DK.UTF-8"} << "[de] ,";
     QTest::addRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=da_DK.UTF-8"} << "[en] ,";
     QTest::addRow("LC_ALL over LANG") << QStringList{"LC_ALL=da_DK.UTF-8", "LANG=en_US.UTF-8"} << "[] ,";
+    // As gettext does, LANGUAGE counts only outside the C and POSIX locales.
+    QTest::addRow("LANGUAGE in LANG=C") << QStringList{"LANGUAGE=en", "LANG=C"} << "[] .";
+    QTest::addRow("LANGUAGE in LC_ALL=C") << QStringList{"LANGUAGE=en", "LC_ALL=C", "LANG=en_US.UTF-8"} << "[] .";
+    QTest::addRow("LANGUAGE in LC_ALL=C.UTF-8") << QStringList{"LANGUAGE=sv", "LC_ALL=C.UTF-8"} << "[] .";
+    QTest::addRow("LANGUAGE in LANG=POSIX") << QStringList{"LANGUAGE=de", "LANG=POSIX"} << "[] .";
+    QTest::addRow("LANGUAGE in LC_MESSAGES=C")
+        << QStringList{"LANGUAGE=en", "LC_MESSAGES=C", "LANG=da_DK.UTF-8"} << "[] ,";
+    QTest::addRow("LANGUAGE with no locale") << QStringList{"LANGUAGE=en"} << "[] .";
+    QTest::addRow("LANGUAGE in LC_MESSAGES over LANG=C")
+        << QStringList{"LANGUAGE=sv", "LC_MESSAGES=da_DK.UTF-8", "LANG=C"} << "[sv] .";
+    // A tag Qt does not know is passed over.
+    for (const char* unknown : {"xx", "sco", "li", "csb", "ie", "ltg", "tok"})
+        QTest::addRow("LANGUAGE %s:en", unknown)
+            << QStringList{QStringLiteral("LANGUAGE=%1:en").arg(QLatin1String(unknown)), "LANG=da_DK.UTF-8"}
+            << "[en] ,";
 }
 
 // The choice as the program makes it at start-up, in a process of its own; the language
@@ -142,33 +184,76 @@ void TestLanguage::fromTheEnvironment()
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), chosen);
 }
 
-// Every text of the window, message and prompt differs from Danish in English, apart from names
-// and numbers: a text left out of the translation machinery shows up here.
+// Every text of the window, message and prompt differs from Danish in every translation, apart
+// from names, numbers and the words a language shares with Danish: a text left out of the
+// translation machinery, or left untranslated, shows up here.
+void TestLanguage::everyTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sharedWithDanish"); // whole texts, as a pattern
+    QTest::addRow("English") << "en"
+                             << "";
+    QTest::addRow("Swedish") << "sv"
+                             << "|Frekv|Frekvens|Grundfrekvens|Ny frekvens|Introduktion|Programmets titel\\.";
+    QTest::addRow("Norwegian") << "nb"
+                               << "|Frekv|Frekvens|Ny frekvens|Øverste streng|Nederste streng|Strengenes område|"
+                                  "Sinustone|Overskrift over strengenes frekvenser i hertz\\.";
+    QTest::addRow("German") << "de"
+                            << "";
+}
+
 void TestLanguage::everyTextIsTranslated()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, sharedWithDanish);
     const QStringList danish = windowTexts(QString());
-    const QStringList english = windowTexts(QStringLiteral("en"));
-    QCOMPARE(english.size(), danish.size());
+    const QStringList translated = windowTexts(language);
+    QCOMPARE(translated.size(), danish.size());
     const QRegularExpression alike(QStringLiteral("(=|^)(Tonavik|START|Default|NyFrekStrengTekst|NyFrekFelt|"
-                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*)$"));
+                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*%1)$")
+                                       .arg(sharedWithDanish));
     QStringList untranslated;
     for (qsizetype i = 0; i < danish.size(); ++i)
-        if (english[i] == danish[i] && !alike.match(danish[i]).hasMatch())
+        if (translated[i] == danish[i] && !alike.match(danish[i]).hasMatch())
             untranslated << danish[i];
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     UseLanguage(QString());
 }
 
 // Qt's own texts (a text box's menu) come in the same language, where Debian translates them.
+void TestLanguage::qtFollows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("back"); // the program's word
+    QTest::addColumn<QString>("undo"); // Qt's
+    QTest::addRow("Danish") << ""
+                            << "Tilbage"
+                            << "&Fortryd";
+    QTest::addRow("English") << "en"
+                             << "Back"
+                             << "&Undo";
+    QTest::addRow("German") << "de"
+                            << "Zurück"
+                            << "&Rückgängig";
+    // Debian has Qt's texts in Nynorsk only, and none in Swedish.
+    QTest::addRow("Bokmål") << "nb"
+                            << "Tilbake"
+                            << "&Angra";
+    QTest::addRow("Swedish") << "sv"
+                             << "Tillbaka"
+                             << "&Undo";
+}
+
 void TestLanguage::qtFollows()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, back);
+    QFETCH(QString, undo);
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_da.qm")))
         QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
-    UseLanguage(QString());
-    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Fortryd"));
-    UseLanguage(QStringLiteral("en"));
-    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Undo"));
-    QCOMPARE(QCoreApplication::translate("TForm1", "Tilbage"), QStringLiteral("Back"));
+    UseLanguage(language);
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), undo);
+    QCOMPARE(QCoreApplication::translate("TForm1", "Tilbage"), back);
     UseLanguage(QString());
     QCOMPARE(QCoreApplication::translate("TForm1", "Tilbage"), QStringLiteral("Tilbage"));
 }

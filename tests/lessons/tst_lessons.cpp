@@ -51,6 +51,70 @@ QStringList lines(Memo* memo)
     return memo->toPlainText().split(QLatin1Char('\n'));
 }
 
+// How exercise 1 names the intervals and points at notes, and exercise 2's scale, in each language.
+struct LessonWords {
+    QStringList intervals; // minor third, major third, fourth, fifth, minor sixth, major sixth, octave
+    QString aidsHeading;   // the end of the line before the aids
+    QString firstTwo;      // how an aid names a tune's first two notes
+    QString firstToSecond; // a pattern: from the first to the second of one syllable
+    QString firstToOther;  // a pattern: from the first of one syllable to another
+    QStringList ratings;   // exercise 2's scale, best first
+};
+
+LessonWords RowLessonWords()
+{
+    // A syllable as quoted: a hyphen may mark it as part of a word.
+    const QString s = QStringLiteral("[\"„“”«»]([^\"„“”«»-]+)-?[\"„“”«»]");
+    const QHash<QString, LessonWords> words{
+        {"",
+         {{"Lille terts", "Stor terts", "Kvart", "Kvint", "Lille sekst", "Stor sekst", "Oktav"},
+          "huskeregler:",
+          "de to første toner i",
+          "fra første til andet " + s,
+          "fra første " + s + " til " + s,
+          {"4 -rigtig god samklang", "3 - god samklang men en begyndende skurren",
+           "2- samklangen kan fornemmes med det skurrer meget", "1 - samklangen er næsten væk",
+           "0 - dissonans. Ingen pæn samklang."}}},
+        {"en",
+         {{"Minor third", "Major third", "Perfect fourth", "Perfect fifth", "Minor sixth", "Major sixth", "Octave"},
+          "memory aids:",
+          "the first two notes of",
+          "from the first to the second " + s,
+          "from the first " + s + " to " + s,
+          {"4 - very good consonance", "3 - good consonance, but it is beginning to sound rough",
+           "2 - the consonance can still be heard, but it sounds very rough", "1 - the consonance has almost gone",
+           "0 - dissonance. No pleasant consonance."}}},
+        {"sv",
+         {{"Liten ters", "Stor ters", "Kvart", "Kvint", "Liten sext", "Stor sext", "Oktav"},
+          "minnesreglerna:",
+          "de två första tonerna i",
+          "från första till andra " + s,
+          "från " + s + " till " + s,
+          {"4 - mycket bra samklang", "3 - bra samklang, men det börjar skorra",
+           "2 - samklangen går att höra, men det skorrar mycket", "1 - samklangen är nästan borta",
+           "0 - dissonans. Ingen vacker samklang."}}},
+        {"nb",
+         {{"Liten ters", "Stor ters", "Kvart", "Kvint", "Liten sekst", "Stor sekst", "Oktav"},
+          "huskereglene:",
+          "de to første tonene i",
+          "fra første til andre " + s,
+          "fra første " + s + " til " + s,
+          {"4 - veldig god samklang", "3 - god samklang, men den begynner å skurre",
+           "2 - samklangen kan høres, men det skurrer mye", "1 - samklangen er nesten borte",
+           "0 - dissonans. Ingen fin samklang."}}},
+        {"de",
+         {{"Kleine Terz", "Große Terz", "Quarte", "Quinte", "Kleine Sexte", "Große Sexte", "Oktave"},
+          "Eselsbrücken:",
+          "die ersten beiden Töne von",
+          "vom ersten zum zweiten " + s,
+          "von " + s + " bis " + s,
+          {"4 - sehr guter Zusammenklang", "3 - guter Zusammenklang, aber es beginnt rau zu klingen",
+           "2 - der Zusammenklang ist noch zu hören, aber es klingt sehr rau",
+           "1 - der Zusammenklang ist fast verschwunden", "0 - Dissonanz. Kein schöner Zusammenklang."}}},
+    };
+    return words.value(RowLanguage());
+}
+
 } // namespace
 
 class TestLessons : public QObject {
@@ -203,21 +267,17 @@ void TestLessons::exercise1Text()
         QCOMPARE(text[2], "Bestem hvilke strengelængder der klinger godt sammen.");
         QCOMPARE(text[7], "Nogle strengelængder lyder som en pæn samklang. Hvilke er det?");
     }
-    QVERIFY(text[11].endsWith(RowIsDanish() ? "huskeregler:" : "memory aids:"));
+    const LessonWords words = RowLessonWords();
+    QVERIFY(text[11].endsWith(words.aidsHeading));
     QList<int> empty;
     for (int i = 0; i < text.size(); ++i)
         if (text[i].isEmpty())
             empty << i;
     QCOMPARE(empty, (QList<int>{1, 3, 6, 8, 12, 21, 25}));
     // One line per interval, the fourth's over two.
-    const QStringList aids =
-        RowIsDanish()
-            ? QStringList{"Lille terts:", "Stor terts:", "Kvart:", "Kvint:", "Lille sekst:", "Stor sekst:", "Oktav:"}
-            : QStringList{"Minor third:", "Major third:", "Perfect fourth:", "Perfect fifth:",
-                          "Minor sixth:", "Major sixth:", "Octave:"};
     const int aidLines[] = {13, 14, 15, 17, 18, 19, 20};
-    for (int i = 0; i < aids.size(); ++i)
-        QVERIFY2(text[aidLines[i]].startsWith(aids[i]), qPrintable(text[aidLines[i]]));
+    for (int i = 0; i < words.intervals.size(); ++i)
+        QVERIFY2(text[aidLines[i]].startsWith(words.intervals[i] + ':'), qPrintable(text[aidLines[i]]));
     QVERIFY(!text[16].contains(':'));
     QVERIFY(text[18].endsWith(": ?"));
 }
@@ -230,37 +290,40 @@ void TestLessons::aidsSpanTheirIntervals()
         QStringList syllables;
         QList<int> notes; // semitones above the first note
     };
+    // Each tune as it is sung in the language of its title.
     const QHash<QString, Tune> tunes{
         {"Greensleeves", {{"A", "las"}, {0, 3}}},                                   // A C
         {"When the Saints Go Marching In", {{"Oh", "when"}, {0, 4}}},               // C E
-        {"Auld Lang Syne", {{"Skuld", "gam"}, {0, 5}}},                             // C F
+        {"Auld Lang Syne", {{"Skuld", "gam"}, {0, 5}}},                             // G C
         {"Here Comes the Bride", {{"Here", "comes"}, {0, 5}}},                      // C F
         {"Blinke, blinke", {{"blin", "ke", "blin", "ke", "lil"}, {0, 0, 7, 7, 9}}}, // C C G G A
         {"My Bonnie Lies Over the Ocean", {{"My", "Bon"}, {0, 9}}},                 // G E
         {"Somewhere Over the Rainbow", {{"Some", "where"}, {0, 12}}},               // C C
         {"Oh When the Saints", {{"Oh", "when"}, {0, 4}}},                           // C E
         {"Twinkle, Twinkle", {{"twin", "kle", "twin", "kle", "lit"}, {0, 0, 7, 7, 9}}},
+        {"Blinka lilla stjärna", {{"blin", "ka", "lil", "la", "stjär"}, {0, 0, 7, 7, 9}}}, // C C G G A
+        {"Bæ, bæ, lille lam", {{"bæ", "bæ", "lil", "le"}, {0, 0, 7, 7}}},                  // C C G G
+        {"Alle Vögel sind schon da", {{"Al", "le", "Vö", "gel"}, {0, 4, 7, 12}}},          // F A C F
+        {"O Tannenbaum", {{"O", "Tan", "nen", "baum"}, {0, 5, 5, 5}}},                     // D G G G
+        {"Treulich geführt", {{"Treu", "lich", "ge", "führt"}, {0, 5, 5, 5}}},             // C F F F
+        {"Morgen kommt der Weihnachtsmann", {{"Mor", "gen", "kommt", "der", "Weih"}, {0, 0, 7, 7, 9}}},
     };
     // The aids' words in each language: the intervals, and how an aid points at two notes.
-    const bool danish = RowIsDanish();
-    const QHash<QString, int> intervals =
-        danish
-            ? QHash<QString, int>{{"Lille terts", 3}, {"Stor terts", 4}, {"Kvart", 5}, {"Kvint", 7},
-                                  {"Lille sekst", 8}, {"Stor sekst", 9}, {"Oktav", 12}}
-            : QHash<QString, int>{{"Minor third", 3}, {"Major third", 4}, {"Perfect fourth", 5}, {"Perfect fifth", 7},
-                                  {"Minor sixth", 8}, {"Major sixth", 9}, {"Octave", 12}};
-    const QString leftToThePupil = danish ? "Lille sekst" : "Minor sixth";
-    const QString firstTwo = danish ? "de to første toner i" : "the first two notes of";
+    const LessonWords words = RowLessonWords();
+    const int semitones[] = {3, 4, 5, 7, 8, 9, 12};
+    QHash<QString, int> intervals;
+    for (int i = 0; i < words.intervals.size(); ++i)
+        intervals.insert(words.intervals[i], semitones[i]);
+    const QString leftToThePupil = words.intervals[4];
+    const QString firstTwo = words.firstTwo;
     FormFixture f(false);
     const QStringList text = lines(f->MemoOpg1);
     QStringList aids = text.mid(13, 8);
     aids[2] += aids.takeAt(3); // the fourth's aid goes on over two lines
 
-    const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
-    const QRegularExpression firstToSecond(danish ? QStringLiteral("fra første til andet \"(\\w+)\"")
-                                                  : QStringLiteral("from the first to the second \"(\\w+)\""));
-    const QRegularExpression firstToOther(danish ? QStringLiteral("fra første \"(\\w+)\" til \"(\\w+)\"")
-                                                 : QStringLiteral("from the first \"(\\w+)\" to \"(\\w+)\""));
+    const QRegularExpression quoted(QStringLiteral("[\"„“”«»]([^\"„“”«»]+)[\"“”«»]"));
+    const QRegularExpression firstToSecond(words.firstToSecond);
+    const QRegularExpression firstToOther(words.firstToOther);
     for (const QString& aid : aids) {
         const QString interval = aid.section(QLatin1Char(':'), 0, 0);
         QVERIFY2(intervals.contains(interval), qPrintable(aid));
@@ -304,14 +367,7 @@ void TestLessons::exercise2Text()
     const QStringList text = lines(f->MemoOpg2);
     QCOMPARE(text.size(), 23);
     QCOMPARE(text[0], Shown("Opg 2 - Bestemmelse af kritisk båndbredde."));
-    const QStringList ratings =
-        RowIsDanish()
-            ? QStringList{"4 -rigtig god samklang", "3 - god samklang men en begyndende skurren",
-                          "2- samklangen kan fornemmes med det skurrer meget", "1 - samklangen er næsten væk",
-                          "0 - dissonans. Ingen pæn samklang."}
-            : QStringList{"4 - very good consonance", "3 - good consonance, but it is beginning to sound rough",
-                          "2 - the consonance can still be heard, but it sounds very rough",
-                          "1 - the consonance has almost gone", "0 - dissonance. No pleasant consonance."};
+    const QStringList ratings = RowLessonWords().ratings;
     const qsizetype first = text.indexOf(ratings[0]);
     QVERIFY(first > 0);
     QCOMPARE(text.mid(first, ratings.size()), ratings);

@@ -11,7 +11,8 @@ void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("da") << QString();
-    QTest::newRow("en") << QStringLiteral("en");
+    for (const char* language : {"en", "sv", "nb", "de"})
+        QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 void PinRowLanguage()
@@ -22,8 +23,13 @@ void PinRowLanguage()
 
 bool RowIsDanish()
 {
+    return RowLanguage().isEmpty();
+}
+
+QString RowLanguage()
+{
     QFETCH_GLOBAL(QString, language);
-    return language.isEmpty();
+    return language;
 }
 
 QString Shown(const QString& danish)

@@ -10,6 +10,8 @@ void AddLanguageRows();
 void PinRowLanguage();
 // Whether the current row is the program's own language.
 bool RowIsDanish();
+// The current row's language, named as UseLanguage() names it: empty for Danish.
+QString RowLanguage();
 
 // What the window shows for a Danish source text in the language in place: its translation, or
 // the text itself where there is none (numbers, names). For a lesson text's first line, the
