@@ -10,6 +10,10 @@ BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
 RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libasound2-dev libjpeg-dev
               libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils
               qt6-wayland qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# Debian 12's fonts-liberation carries Liberation Sans Narrow; from Debian 13 on it is a package of its own.
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != bookworm ]; then
+    RUN_PACKAGES+=(fonts-liberation-sans-narrow)
+fi
 # What the tests need besides: displays (X and Wayland), a sound server that paces in real time,
 # input and screenshots.
 TEST_PACKAGES=(xvfb xauth weston pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
