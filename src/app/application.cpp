@@ -62,11 +62,12 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
     return std::make_unique<QApplication>(argc, argv);
 }
 
-QPoint WindowPlace(const QRect& available, double scale)
+QPoint WindowPlace(const QRect& screen, const QRect& available, double scale)
 {
+    const QPoint usual = screen.topLeft() + UsualPlace;
     const int rounding = scale == std::floor(scale) ? 0 : 1;
-    const int x = std::min(UsualPlace.x(), available.x() + available.width() - rounding - OuterSize.width());
-    const int y = std::min(UsualPlace.y(), available.y() + available.height() - rounding - OuterSize.height());
+    const int x = std::min(usual.x(), available.x() + available.width() - rounding - OuterSize.width());
+    const int y = std::min(usual.y(), available.y() + available.height() - rounding - OuterSize.height());
     return {std::max(x, available.x()), std::max(y, available.y())};
 }
 
@@ -109,7 +110,7 @@ int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& befor
     UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
     if (const QScreen* screen = Form1->screen())
-        Form1->move(WindowPlace(screen->availableGeometry(), screen->devicePixelRatio()));
+        Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
     if (beforeShow)
         beforeShow(*Form1);
     Form1->show();

@@ -19,9 +19,10 @@ double FittingScale(double desktopScale, QSize availableDevicePixels);
 // The application at a scale at which the window fits the screen: made twice where the desktop's
 // scale is too large for it.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[]);
-// Where the window goes: its usual place, or as near to it as keeps it whole on the area. At a
-// fractional scale the area's logical size is rounded, and so is the window's place.
-QPoint WindowPlace(const QRect& available, double scale);
+// Where the window goes: its usual place on the screen, or as near to it as keeps it whole on the
+// screen's free area. At a fractional scale the area's logical size is rounded, and so is the
+// window's place.
+QPoint WindowPlace(const QRect& screen, const QRect& available, double scale);
 // After it exists: names, style and icon, as every Tonavik window shows them.
 void PrepareApplication();
 // The number locale's decimal separator; the language of the texts has no say in it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on the screens schools have, at the scales their desktops ask for: the whole
 // window on the screen, its buttons reached by the mouse, its outlines whole.
+#include "app/application.h"
 #include "captured_sound.h"
 #include "desktop.h"
 
@@ -76,8 +77,12 @@ class tst_Screens : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
+
+    void scaleThatFits_data();
+    void scaleThatFits();
+    void placeOnDesktops_data();
+    void placeOnDesktops();
 
     void wholeWindowAndItsButtons_data();
     void wholeWindowAndItsButtons();
@@ -95,12 +100,6 @@ private:
     double m_scale = 0;
 };
 
-void tst_Screens::init()
-{
-    m_sound = std::make_unique<CapturedSound>();
-    QVERIFY2(m_sound->isReady(), qPrintable(m_sound->errorString()));
-}
-
 void tst_Screens::cleanup()
 {
     m_program.reset();
@@ -114,6 +113,8 @@ void tst_Screens::startProgram()
     QFETCH(QString, screen);
     QFETCH(QString, variable);
     QFETCH(QString, value);
+    m_sound = std::make_unique<CapturedSound>();
+    QVERIFY2(m_sound->isReady(), qPrintable(m_sound->errorString()));
     m_x = std::make_unique<XServer>(screen);
     QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
     QProcessEnvironment environment = m_sound->environment();
@@ -146,6 +147,62 @@ void tst_Screens::startProgram()
 QPoint tst_Screens::onScreen(const QPoint& logical) const
 {
     return {int((logical.x() + 0.5) * m_scale), int((logical.y() + 0.5) * m_scale)};
+}
+
+void tst_Screens::scaleThatFits_data()
+{
+    QTest::addColumn<double>("desktop");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 % on 800x600") << 1.0 << QSize(800, 600) << 1.0;
+    QTest::newRow("125 % on 800x600") << 1.25 << QSize(800, 600) << 1.03;
+    QTest::newRow("150 % on 1366x768") << 1.5 << QSize(1366, 768) << 1.39;
+    QTest::newRow("150 % on 1366x768 under a panel") << 1.5 << QSize(1366, 728) << 1.32;
+    QTest::newRow("200 % on 1366x768") << 2.0 << QSize(1366, 768) << 1.39;
+    QTest::newRow("150 % on 1920x1080") << 1.5 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("300 % on 3840x2160") << 3.0 << QSize(3840, 2160) << 3.0;
+    // Too small even at 100 %: smaller texts would help no one.
+    QTest::newRow("100 % on 640x480") << 1.0 << QSize(640, 480) << 1.0;
+    QTest::newRow("150 % on 640x480") << 1.5 << QSize(640, 480) << 1.0;
+    QTest::newRow("80 % asked for") << 0.8 << QSize(640, 480) << 0.8;
+}
+
+void tst_Screens::scaleThatFits()
+{
+    QFETCH(double, desktop);
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    QCOMPARE(FittingScale(desktop, available), scale);
+}
+
+// Areas that Xvfb, with no desktop, never has; in logical pixels.
+void tst_Screens::placeOnDesktops_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("place");
+    const QRect small(0, 0, 800, 600), laptop(0, 0, 1366, 768);
+    QTest::newRow("800x600 under a top panel") << small << QRect(0, 27, 800, 573) << 1.0 << QPoint(30, 49);
+    QTest::newRow("800x600 above a bottom panel") << small << QRect(0, 0, 800, 560) << 1.0 << QPoint(30, 9);
+    // Narrower than the window: its left edge, with the title bar, stays on the screen.
+    QTest::newRow("800x600 beside a side panel") << small << QRect(48, 0, 752, 600) << 1.0 << QPoint(48, 49);
+    QTest::newRow("1366x768 under a top panel") << laptop << QRect(0, 32, 1366, 736) << 1.0 << QPoint(140, 121);
+    QTest::newRow("1366x768 at 125 % above a panel")
+        << QRect(0, 0, 1093, 614) << QRect(0, 0, 1093, 582) << 1.25 << QPoint(140, 30);
+    QTest::newRow("the second of two screens")
+        << QRect(1920, 0, 1366, 768) << QRect(1920, 0, 1366, 768) << 1.0 << QPoint(2060, 121);
+    QTest::newRow("a small second screen")
+        << QRect(1366, 0, 800, 600) << QRect(1366, 0, 800, 600) << 1.0 << QPoint(1396, 49);
+}
+
+void tst_Screens::placeOnDesktops()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(double, scale);
+    QFETCH(QPoint, place);
+    QCOMPARE(WindowPlace(screen, available, scale), place);
 }
 
 void tst_Screens::wholeWindowAndItsButtons_data()
