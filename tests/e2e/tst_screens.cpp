@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using tonavik::test::CapturedSound;
@@ -35,38 +36,26 @@ const int BarLefts[] = {96, 197, 299, 400, 501};
 const int BarHeights[] = {62, 32, 20, 17, 14};
 constexpr int BarWidth = 9;
 constexpr int BarBottom = 146;
+// The middle of the upper string's fan of grey curves.
+const QPoint UpperMiddle(315, 158);
 
 bool IsBlack(QRgb pixel)
 {
     return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
 }
 
-// The runs of black pixels along one row, as (start, length).
-QList<QPair<int, int>> BlackRuns(const QImage& shot, int y, int fromX, int toX)
+// The runs of ink along a row or down a column, as (start, length).
+QList<QPair<int, int>> Runs(const QImage& shot, QPoint from, QPoint step, int count,
+                            const std::function<bool(QRgb)>& isInk)
 {
     QList<QPair<int, int>> runs;
-    for (int x = fromX; x <= toX; ++x) {
-        if (!IsBlack(shot.pixel(x, y)))
+    for (int i = 0; i < count; ++i) {
+        if (!isInk(shot.pixel(from + i * step)))
             continue;
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == x)
+        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
             ++runs.last().second;
         else
-            runs.append({x, 1});
-    }
-    return runs;
-}
-
-// The same down one column.
-QList<QPair<int, int>> BlackRunsDown(const QImage& shot, int x, int fromY, int toY)
-{
-    QList<QPair<int, int>> runs;
-    for (int y = fromY; y <= toY; ++y) {
-        if (!IsBlack(shot.pixel(x, y)))
-            continue;
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == y)
-            ++runs.last().second;
-        else
-            runs.append({y, 1});
+            runs.append({i, 1});
     }
     return runs;
 }
@@ -86,8 +75,8 @@ private slots:
 
     void wholeWindowAndItsButtons_data();
     void wholeWindowAndItsButtons();
-    void barOutlines_data();
-    void barOutlines();
+    void linesAlike_data();
+    void linesAlike();
 
 private:
     void startProgram();
@@ -284,7 +273,7 @@ void tst_Screens::wholeWindowAndItsButtons()
     qInfo("%s: %s, scale %.2f", qPrintable(QTest::currentDataTag()), qPrintable(place), m_scale);
 }
 
-void tst_Screens::barOutlines_data()
+void tst_Screens::linesAlike_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("variable");
@@ -303,15 +292,33 @@ void tst_Screens::barOutlines_data()
                            << "1.5";
 }
 
-// Bars of one width look alike: at a fractional scale each keeps all four outlines, as thick as
-// the others', and as wide as the others.
-void tst_Screens::barOutlines()
+// Lines look alike at a fractional scale: the curves of a vibrating string are equally thick, and
+// bars of one width keep all four outlines, as thick as the others', and as wide as the others.
+void tst_Screens::linesAlike()
 {
     startProgram();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(WaitUntil([&] { return m_sound->size() >= Sound(2000, 100, 220, 249).size(); }, 20000),
-             "the greeting did not sound");
+    // The greeting's fan: every curve as thick as the next.
+    const qint64 greeting = Sound(2000, 100, 220, 249).size();
+    QVERIFY2(WaitUntil([&] { return m_sound->size() >= 8000; }, 20000), "the greeting did not sound");
+    const QImage fan = m_program->screenshot();
+    QVERIFY2(m_sound->size() < greeting, "the picture came after the greeting");
+    for (int shift : {-50, 0, 50}) {
+        const QPoint middle = UpperMiddle + QPoint(shift, 0);
+        const QPoint above = onScreen(middle - QPoint(0, 16));
+        const auto curves = Runs(fan, above, {0, 1}, onScreen(middle + QPoint(0, 16)).y() - above.y() + 1,
+                                 [](QRgb pixel) { return pixel == qRgb(128, 128, 128); });
+        QStringList thickness;
+        for (const auto& curve : curves)
+            thickness << QString::number(curve.second);
+        QVERIFY2(
+            curves.size() >= 5 && thickness.count(thickness.first()) == thickness.size(),
+            qPrintable(
+                QStringLiteral("curves %1 px thick at x %2").arg(thickness.join(QLatin1Char(' '))).arg(middle.x())));
+    }
+
+    QVERIFY2(WaitUntil([&] { return m_sound->size() >= greeting; }, 20000), "the greeting did not end");
     const QPoint start = onScreen(StartButton.center());
     m_program->click(start.x(), start.y());
     const QPoint view = onScreen(SpectrumView);
@@ -326,10 +333,10 @@ void tst_Screens::barOutlines()
         // Across the bar's middle, and down its middle.
         const int y = onScreen({0, BarBottom - BarHeights[k] / 2}).y();
         const int x = onScreen({BarLefts[k] + BarWidth / 2, 0}).x();
+        const int left = onScreen({BarLefts[k] - 3, 0}).x(), top = onScreen({0, BarBottom - BarHeights[k] - 3}).y();
         const auto across =
-            BlackRuns(shot, y, onScreen({BarLefts[k] - 3, 0}).x(), onScreen({BarLefts[k] + BarWidth + 2, 0}).x());
-        const auto down =
-            BlackRunsDown(shot, x, onScreen({0, BarBottom - BarHeights[k] - 3}).y(), onScreen({0, BarBottom - 2}).y());
+            Runs(shot, {left, y}, {1, 0}, onScreen({BarLefts[k] + BarWidth + 2, 0}).x() - left + 1, IsBlack);
+        const auto down = Runs(shot, {x, top}, {0, 1}, onScreen({0, BarBottom - 2}).y() - top + 1, IsBlack);
         QVERIFY2(across.size() == 2 && !down.isEmpty(),
                  qPrintable(QStringLiteral("bar %1 has %2 side outlines").arg(k + 1).arg(across.size())));
         const QString look = QStringLiteral("outlines %1 and %2 px, %3 px wide, top %4 px")
