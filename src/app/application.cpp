@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/language.h"
 #include "platform/alsa_wave_player.h"
@@ -11,9 +15,60 @@
 #include "platform/font_configuration.h"
 #include "window/TForm1.h"
 
+namespace {
+
+// The window's usual place and its outer size: the client area and a nominal frame, so that it
+// fits whatever frame a window manager draws.
+constexpr QPoint UsualPlace(140, 121);
+constexpr QSize OuterSize(762 + 8, 524 + 27);
+
+} // namespace
+
 void PrepareScaling()
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Rounding 150 % up to 200 % would make the window larger than many screens; the shapes keep
+    // their outlines on whole device pixels themselves.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+double FittingScale(double desktopScale, QSize availableDevicePixels)
+{
+    const double fits = std::min(double(availableDevicePixels.width()) / OuterSize.width(),
+                                 double(availableDevicePixels.height()) / OuterSize.height());
+    // Hundredths, rounded down, so that the window's rounded size still fits.
+    const double scale = std::min(desktopScale, std::floor(fits * 100) / 100);
+    // Smaller than its own pixels the window's 11-pixel texts could not be read.
+    return std::max(scale, std::min(desktopScale, 1.0));
+}
+
+std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
+{
+    auto app = std::make_unique<QApplication>(argc, argv);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return app;
+    const double desktop = screen->devicePixelRatio();
+    // Whole pixels, rounded down: the logical size may have been rounded up.
+    const QSizeF exact = screen->availableGeometry().size().toSizeF() * desktop;
+    const QSize available(int(exact.width()), int(exact.height()));
+    const double scale = FittingScale(desktop, available);
+    if (scale >= desktop)
+        return app;
+    // Qt takes the scale once, as the application starts: a smaller factor needs a new one.
+    bool isSet = false;
+    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isSet);
+    app.reset();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((isSet && asked > 0 ? asked : 1.0) * scale / desktop, 'g', 10));
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+QPoint WindowPlace(const QRect& screen, const QRect& available, double scale)
+{
+    const QPoint usual = screen.topLeft() + UsualPlace;
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    const int x = std::min(usual.x(), available.x() + available.width() - rounding - OuterSize.width());
+    const int y = std::min(usual.y(), available.y() + available.height() - rounding - OuterSize.height());
+    return {std::max(x, available.x()), std::max(y, available.y())};
 }
 
 void PrepareApplication()
@@ -49,13 +104,15 @@ int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& befor
 {
     PrepareScaling();
     std::jthread fonts = ReadFontConfigurationAhead();
-    QApplication app(argc, argv);
+    const auto app = CreateApplication(argc, argv);
     fonts.join();
     PrepareApplication();
     UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
+    if (const QScreen* screen = Form1->screen())
+        Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
     if (beforeShow)
         beforeShow(*Form1);
     Form1->show();
-    return app.exec();
+    return app->exec();
 }

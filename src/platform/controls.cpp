@@ -12,11 +12,31 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cmath>
+
 Shape::Shape(Kind kind, const QColor& fill, QWidget* parent) : QWidget(parent), m_kind(kind), m_fill(fill) {}
 
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const QTransform device = p.deviceTransform();
+    const qreal scale = device.m11();
+    if (m_kind == Rectangle && scale != std::floor(scale)) {
+        // At a fractional scale a 1-pixel pen is 1 or 2 device pixels wide, and Qt's clip 13 or 14
+        // pixels, by where the shape stands. Whole device pixels, counted from the shape's size
+        // alone, keep shapes of one size alike; the bottom stays put, as bars stand on their axis.
+        const QPointF topLeft = device.map(QPointF(0, 0));
+        const int w = int(width() * scale), h = int(height() * scale);
+        const int left = qRound(topLeft.x()), bottom = qRound(topLeft.y() + height() * scale);
+        const int line = std::max(1, int(scale));
+        const QRect outer(left, bottom - h, w, h);
+        p.setWorldTransform(device.inverted());
+        p.fillRect(outer, Qt::black);
+        if (width() > 2 && height() > 2) // a line two pixels thick is all outline
+            p.fillRect(outer.adjusted(line, line, -line, -line), m_fill);
+        return;
+    }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(m_fill);
     if (m_kind == Rectangle) {

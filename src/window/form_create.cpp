@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/lessons/texts.h"
 #include "core/model/bridge.h"
 #include "core/model/numbers.h"
@@ -475,8 +478,17 @@ void TForm1::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_onlyInsideArea)
         painter.setClipRect(Area);
+    // At a fractional scale a pen of one pixel is one or two device pixels wide by where the line
+    // runs; whole device pixels keep each curve as thick as the next.
+    const qreal scale = painter.deviceTransform().m11();
+    const bool fractional = scale != std::floor(scale);
     for (const Stroke& stroke : m_strokes) {
-        painter.setPen(QPen(QColor::fromRgb(stroke.rgb), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        QPen pen(QColor::fromRgb(stroke.rgb), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        if (fractional) {
+            pen.setWidthF(std::max(1.0, std::floor(stroke.width * scale)));
+            pen.setCosmetic(true);
+        }
+        painter.setPen(pen);
         painter.drawPolyline(Polyline(stroke));
     }
 }

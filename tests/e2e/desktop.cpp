@@ -54,13 +54,13 @@ void StopGroup(QProcess& process)
     ::kill(group, SIGKILL); // children that ignored the terminate
 }
 
-XServer::XServer()
+XServer::XServer(const QString& screen)
 {
     // -displayfd: the server picks a free display and names it once it accepts clients.
     m_process.setProgram(QStringLiteral("Xvfb"));
     m_process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1024x768x24"), QStringLiteral("-noreset")});
+                            screen + QStringLiteral("x24"), QStringLiteral("-noreset")});
     m_process.setStandardErrorFile(QProcess::nullDevice());
     OwnProcessGroup(m_process);
     m_process.start();

@@ -17,7 +17,7 @@ namespace tonavik::test {
 // A private X server (Xvfb) on a display number it picks itself; stopped with the object.
 class XServer {
 public:
-    XServer();
+    explicit XServer(const QString& screen = QStringLiteral("1024x768"));
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

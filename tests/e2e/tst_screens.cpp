@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program on the screens schools have, at the scales their desktops ask for: the whole
+// window on the screen, its buttons reached by the mouse, its outlines whole.
+#include "app/application.h"
+#include "captured_sound.h"
+#include "desktop.h"
+
+#include <QRect>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using tonavik::test::CapturedSound;
+using tonavik::test::Difference;
+using tonavik::test::RunningProgram;
+using tonavik::test::Sound;
+using tonavik::test::WaitUntil;
+using tonavik::test::XServer;
+
+namespace {
+
+// In the window's logical pixels, as on an unscaled screen.
+const QRect StartButton(64, 472, 497, 25);
+const QPoint ListenButton(348, 460);
+const QPoint SingleStringsButton(348, 492);
+const QPoint SpectrumView(648, 296);
+constexpr QSize ClientSize(762, 524);
+// The frame a desktop may add around it.
+constexpr QSize NominalFrame(8, 27);
+
+// The spectrum bars at 220 Hz and 1000 mm: all as wide, the upper row ending at y 146.
+const int BarLefts[] = {96, 197, 299, 400, 501};
+const int BarHeights[] = {62, 32, 20, 17, 14};
+constexpr int BarWidth = 9;
+constexpr int BarBottom = 146;
+// The middle of the upper string's fan of grey curves.
+const QPoint UpperMiddle(315, 158);
+
+bool IsBlack(QRgb pixel)
+{
+    return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+}
+
+// The runs of ink along a row or down a column, as (start, length).
+QList<QPair<int, int>> Runs(const QImage& shot, QPoint from, QPoint step, int count,
+                            const std::function<bool(QRgb)>& isInk)
+{
+    QList<QPair<int, int>> runs;
+    for (int i = 0; i < count; ++i) {
+        if (!isInk(shot.pixel(from + i * step)))
+            continue;
+        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
+            ++runs.last().second;
+        else
+            runs.append({i, 1});
+    }
+    return runs;
+}
+
+} // namespace
+
+class tst_Screens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void scaleThatFits_data();
+    void scaleThatFits();
+    void placeOnDesktops_data();
+    void placeOnDesktops();
+
+    void wholeWindowAndItsButtons_data();
+    void wholeWindowAndItsButtons();
+    void linesAlike_data();
+    void linesAlike();
+
+private:
+    void startProgram();
+    QPoint onScreen(const QPoint& logical) const;
+
+    std::unique_ptr<CapturedSound> m_sound;
+    std::unique_ptr<XServer> m_x;
+    std::unique_ptr<RunningProgram> m_program;
+    QRect m_window; // in device pixels
+    double m_scale = 0;
+};
+
+void tst_Screens::cleanup()
+{
+    m_program.reset();
+    m_x.reset();
+    m_sound.reset();
+}
+
+// The screen and the desktop's scale from the row; the window and the scale it took.
+void tst_Screens::startProgram()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    m_sound = std::make_unique<CapturedSound>();
+    QVERIFY2(m_sound->isReady(), qPrintable(m_sound->errorString()));
+    m_x = std::make_unique<XServer>(screen);
+    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
+    QProcessEnvironment environment = m_sound->environment();
+    if (variable == QLatin1String("Xft.dpi")) {
+        // The desktop's font resolution, as its settings daemon publishes it.
+        bool ok = false;
+        m_x->run(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
+                  QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                  QStringLiteral("Xft.dpi:\t%1\n").arg(value)},
+                 10000, &ok);
+        QVERIFY2(ok, "xprop did not set the resources");
+    } else if (!variable.isEmpty()) {
+        environment.insert(variable, value);
+    }
+    m_program = std::make_unique<RunningProgram>(*m_x, QStringLiteral(TONAVIK_BINARY_DIR "/tonavik"), environment);
+    QVERIFY2(m_program->window(), "the program showed no window captioned Tonavik");
+
+    QMap<QByteArray, int> geometry;
+    const QByteArray shell =
+        m_x->run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                             QString::number(m_program->window())});
+    for (const QByteArray& line : shell.split('\n'))
+        if (const int equals = line.indexOf('='); equals > 0)
+            geometry[line.left(equals)] = line.mid(equals + 1).toInt();
+    m_window = QRect(geometry.value("X"), geometry.value("Y"), geometry.value("WIDTH"), geometry.value("HEIGHT"));
+    m_scale = double(m_window.width()) / ClientSize.width();
+}
+
+QPoint tst_Screens::onScreen(const QPoint& logical) const
+{
+    return {int((logical.x() + 0.5) * m_scale), int((logical.y() + 0.5) * m_scale)};
+}
+
+void tst_Screens::scaleThatFits_data()
+{
+    QTest::addColumn<double>("desktop");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 % on 800x600") << 1.0 << QSize(800, 600) << 1.0;
+    QTest::newRow("125 % on 800x600") << 1.25 << QSize(800, 600) << 1.03;
+    QTest::newRow("150 % on 1366x768") << 1.5 << QSize(1366, 768) << 1.39;
+    QTest::newRow("150 % on 1366x768 under a panel") << 1.5 << QSize(1366, 728) << 1.32;
+    QTest::newRow("200 % on 1366x768") << 2.0 << QSize(1366, 768) << 1.39;
+    QTest::newRow("150 % on 1920x1080") << 1.5 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("300 % on 3840x2160") << 3.0 << QSize(3840, 2160) << 3.0;
+    // Too small even at 100 %: smaller texts would help no one.
+    QTest::newRow("100 % on 640x480") << 1.0 << QSize(640, 480) << 1.0;
+    QTest::newRow("150 % on 640x480") << 1.5 << QSize(640, 480) << 1.0;
+    QTest::newRow("80 % asked for") << 0.8 << QSize(640, 480) << 0.8;
+}
+
+void tst_Screens::scaleThatFits()
+{
+    QFETCH(double, desktop);
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    QCOMPARE(FittingScale(desktop, available), scale);
+}
+
+// Areas that Xvfb, with no desktop, never has; in logical pixels.
+void tst_Screens::placeOnDesktops_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("place");
+    const QRect small(0, 0, 800, 600), laptop(0, 0, 1366, 768);
+    QTest::newRow("800x600 under a top panel") << small << QRect(0, 27, 800, 573) << 1.0 << QPoint(30, 49);
+    QTest::newRow("800x600 above a bottom panel") << small << QRect(0, 0, 800, 560) << 1.0 << QPoint(30, 9);
+    // Narrower than the window: its left edge, with the title bar, stays on the screen.
+    QTest::newRow("800x600 beside a side panel") << small << QRect(48, 0, 752, 600) << 1.0 << QPoint(48, 49);
+    QTest::newRow("1366x768 under a top panel") << laptop << QRect(0, 32, 1366, 736) << 1.0 << QPoint(140, 121);
+    QTest::newRow("1366x768 at 125 % above a panel")
+        << QRect(0, 0, 1093, 614) << QRect(0, 0, 1093, 582) << 1.25 << QPoint(140, 30);
+    QTest::newRow("the second of two screens")
+        << QRect(1920, 0, 1366, 768) << QRect(1920, 0, 1366, 768) << 1.0 << QPoint(2060, 121);
+    QTest::newRow("a small second screen")
+        << QRect(1366, 0, 800, 600) << QRect(1366, 0, 800, 600) << 1.0 << QPoint(1396, 49);
+}
+
+void tst_Screens::placeOnDesktops()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(double, scale);
+    QFETCH(QPoint, place);
+    QCOMPARE(WindowPlace(screen, available, scale), place);
+}
+
+void tst_Screens::wholeWindowAndItsButtons_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("scale");
+
+    // Smaller screens take the desktop's scale as far as the window still fits.
+    const QString perScreen = QStringLiteral("QT_SCREEN_SCALE_FACTORS");
+    QTest::newRow("800x600") << "800x600" << QString() << QString() << 1.0;
+    QTest::newRow("800x600 at 125 %") << "800x600" << perScreen << "1.25" << 1.03;
+    QTest::newRow("800x600 at 150 %") << "800x600" << perScreen << "1.5" << 1.03;
+    QTest::newRow("1024x768") << "1024x768" << QString() << QString() << 1.0;
+    QTest::newRow("1024x768 at 125 %") << "1024x768" << perScreen << "1.25" << 1.25;
+    QTest::newRow("1024x768 at 150 %") << "1024x768" << perScreen << "1.5" << 1.32;
+    QTest::newRow("1366x768") << "1366x768" << QString() << QString() << 1.0;
+    QTest::newRow("1366x768 at 125 %") << "1366x768" << perScreen << "1.25" << 1.25;
+    QTest::newRow("1366x768 at 150 %") << "1366x768" << perScreen << "1.5" << 1.39;
+    QTest::newRow("1366x768, Qt's own factor 1.5") << "1366x768"
+                                                   << "QT_SCALE_FACTOR"
+                                                   << "1.5" << 1.39;
+    QTest::newRow("1920x1080 at 150 %") << "1920x1080" << perScreen << "1.5" << 1.5;
+    // 144 dpi is 150 %, never rounded up to 200 %.
+    QTest::newRow("1920x1080 at 144 dpi") << "1920x1080"
+                                          << "Xft.dpi"
+                                          << "144" << 1.5;
+    QTest::newRow("3840x2160 at 200 %") << "3840x2160" << perScreen << "2" << 2.0;
+}
+
+void tst_Screens::wholeWindowAndItsButtons()
+{
+    QFETCH(QString, screen);
+    QFETCH(double, scale);
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    const QString place = QStringLiteral("window %1x%2 at %3,%4")
+                              .arg(m_window.width())
+                              .arg(m_window.height())
+                              .arg(m_window.x())
+                              .arg(m_window.y());
+    QVERIFY2(std::abs(m_window.width() - ClientSize.width() * scale) <= 1 &&
+                 std::abs(m_window.height() - ClientSize.height() * scale) <= 1,
+             qPrintable(place + QStringLiteral(", not at scale %1").arg(scale)));
+    // With the frame a desktop would add, still inside the screen.
+    const QStringList size = screen.split(QLatin1Char('x'));
+    QVERIFY2(m_window.x() >= 0 && m_window.y() >= 0 &&
+                 m_window.right() + 1 + NominalFrame.width() * m_scale <= size[0].toInt() &&
+                 m_window.bottom() + 1 + NominalFrame.height() * m_scale <= size[1].toInt(),
+             qPrintable(place + QStringLiteral(" leaves the screen")));
+
+    const qint64 greeting = Sound(2000, 100, 220, 249).size();
+    QVERIFY2(WaitUntil([&] { return m_sound->size() >= greeting; }, 20000), "the greeting did not sound");
+    const QRect start(onScreen(StartButton.topLeft()), onScreen(StartButton.bottomRight()));
+    const QImage before = m_program->screenshot().copy(start);
+    const QPoint startMiddle = onScreen(StartButton.center());
+    m_program->click(startMiddle.x(), startMiddle.y());
+    QVERIFY2(WaitUntil([&] { return m_program->screenshot().copy(start) != before; }, 3000),
+             "START did not give way to the lesson");
+
+    // At 1000 mm, START's length, both strings sound 220 Hz.
+    const QByteArray together = Sound(3000, 100, 220, 220);
+    const QByteArray alone = Sound(1500, 100, 220, 220), pause = Sound(500, 0, 220, 220);
+    const struct {
+        QPoint button;
+        QByteArray sound;
+    } listening[] = {{ListenButton, together}, {SingleStringsButton, alone + pause + alone + pause + together}};
+    for (const auto& [button, sound] : listening) {
+        const qint64 from = m_sound->size();
+        const QPoint at = onScreen(button);
+        m_program->click(at.x(), at.y());
+        QVERIFY2(WaitUntil([&] { return m_sound->size() >= from + sound.size(); }, 20000),
+                 qPrintable(QStringLiteral("the button at %1,%2 played nothing").arg(at.x()).arg(at.y())));
+        const QString difference = Difference(m_sound->bytes().mid(from), sound);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+    qInfo("%s: %s, scale %.2f", qPrintable(QTest::currentDataTag()), qPrintable(place), m_scale);
+}
+
+void tst_Screens::linesAlike_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("125 %") << "1366x768"
+                           << "QT_SCREEN_SCALE_FACTORS"
+                           << "1.25";
+    QTest::newRow("150 %") << "1920x1080"
+                           << "QT_SCREEN_SCALE_FACTORS"
+                           << "1.5";
+    QTest::newRow("Qt's own factor 1.5") << "1920x1080"
+                                         << "QT_SCALE_FACTOR"
+                                         << "1.5";
+    QTest::newRow("139 %") << "1366x768"
+                           << "QT_SCALE_FACTOR"
+                           << "1.5";
+}
+
+// Lines look alike at a fractional scale: the curves of a vibrating string are equally thick, and
+// bars of one width keep all four outlines, as thick as the others', and as wide as the others.
+void tst_Screens::linesAlike()
+{
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    // The greeting's fan: every curve as thick as the next.
+    const qint64 greeting = Sound(2000, 100, 220, 249).size();
+    QVERIFY2(WaitUntil([&] { return m_sound->size() >= 8000; }, 20000), "the greeting did not sound");
+    const QImage fan = m_program->screenshot();
+    QVERIFY2(m_sound->size() < greeting, "the picture came after the greeting");
+    for (int shift : {-50, 0, 50}) {
+        const QPoint middle = UpperMiddle + QPoint(shift, 0);
+        const QPoint above = onScreen(middle - QPoint(0, 16));
+        const auto curves = Runs(fan, above, {0, 1}, onScreen(middle + QPoint(0, 16)).y() - above.y() + 1,
+                                 [](QRgb pixel) { return pixel == qRgb(128, 128, 128); });
+        QStringList thickness;
+        for (const auto& curve : curves)
+            thickness << QString::number(curve.second);
+        QVERIFY2(
+            curves.size() >= 5 && thickness.count(thickness.first()) == thickness.size(),
+            qPrintable(
+                QStringLiteral("curves %1 px thick at x %2").arg(thickness.join(QLatin1Char(' '))).arg(middle.x())));
+    }
+
+    QVERIFY2(WaitUntil([&] { return m_sound->size() >= greeting; }, 20000), "the greeting did not end");
+    const QPoint start = onScreen(StartButton.center());
+    m_program->click(start.x(), start.y());
+    const QPoint view = onScreen(SpectrumView);
+    m_program->click(view.x(), view.y());
+    const QPoint firstBar = onScreen({BarLefts[0] + BarWidth / 2, BarBottom - 2});
+    QVERIFY2(WaitUntil([&] { return m_program->screenshot().pixel(firstBar) == qRgb(255, 255, 255); }, 5000),
+             "no spectrum bars");
+    const QImage shot = m_program->screenshot();
+
+    QString first;
+    for (int k = 0; k < 5; ++k) {
+        // Across the bar's middle, and down its middle.
+        const int y = onScreen({0, BarBottom - BarHeights[k] / 2}).y();
+        const int x = onScreen({BarLefts[k] + BarWidth / 2, 0}).x();
+        const int left = onScreen({BarLefts[k] - 3, 0}).x(), top = onScreen({0, BarBottom - BarHeights[k] - 3}).y();
+        const auto across =
+            Runs(shot, {left, y}, {1, 0}, onScreen({BarLefts[k] + BarWidth + 2, 0}).x() - left + 1, IsBlack);
+        const auto down = Runs(shot, {x, top}, {0, 1}, onScreen({0, BarBottom - 2}).y() - top + 1, IsBlack);
+        QVERIFY2(across.size() == 2 && !down.isEmpty(),
+                 qPrintable(QStringLiteral("bar %1 has %2 side outlines").arg(k + 1).arg(across.size())));
+        const QString look = QStringLiteral("outlines %1 and %2 px, %3 px wide, top %4 px")
+                                 .arg(across[0].second)
+                                 .arg(across[1].second)
+                                 .arg(across[1].first + across[1].second - across[0].first)
+                                 .arg(down[0].second);
+        if (k == 0)
+            first = look;
+        QVERIFY2(look == first, qPrintable(QStringLiteral("bar %1: %2; bar 1: %3").arg(k + 1).arg(look, first)));
+        QVERIFY2(across[0].second == across[1].second && across[0].second == down[0].second,
+                 qPrintable(QStringLiteral("bar %1: %2").arg(k + 1).arg(look)));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Screens)
+#include "tst_screens.moc"
