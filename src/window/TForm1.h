@@ -205,6 +205,9 @@ private:
     void setPartialPositions(const std::array<int, 8>& positions); // presets
     bool sequenceStepWaitsForWindow();
     void giveFocusBack(); // to the control that disabledClick took it from, once it is enabled
+    // The face of the spectrum labels: the narrow one where the system has it and the numbers fit.
+    QFont spectrumLabelFont(int narrowestLabel) const;
+    void thinOutSpectrumLabels(); // so that no number runs into the next
 
     std::shared_ptr<tonavik::WavePlayer> m_player;
     std::vector<tonavik::Stroke> m_strokes; // drawn since the string area was last erased
