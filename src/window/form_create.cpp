@@ -315,8 +315,6 @@ void TForm1::createControls()
             const QString name = QStringLiteral("PLff%1%2").arg(r + 1).arg(k + 1);
             PLff[r][k] = panel(name, name, CaptionPanel::Flat, this, 0, 0, labelWidths[r][k], 20);
             PLff[r][k]->setFont(labelFont);
-            // Wider than its number: a filled label would cover the end of the number before it.
-            PLff[r][k]->setAutoFillBackground(false);
             QPalette pal = PLff[r][k]->palette();
             pal.setColor(QPalette::WindowText, Qt::gray);
             PLff[r][k]->setPalette(pal);

@@ -53,6 +53,15 @@ QRect inkOf(const CaptionPanel* label)
     return ink.translated(left, 0);
 }
 
+// A label is wider than its number, and filled it would cover the end of the number before it.
+// Filled only behind its own number, with a pixel to spare, it still keeps an axis's arrowhead
+// off its last figure.
+void fillBehindNumberOnly(CaptionPanel* label)
+{
+    const QRect ink = inkOf(label).translated(-label->x(), 0);
+    label->setMask(QRegion(ink.left() - 1, 0, ink.width() + 2, label->height()));
+}
+
 } // namespace
 
 QFont TForm1::spectrumLabelFont(int narrowestLabel) const
@@ -122,9 +131,11 @@ void TForm1::opdatersojlerClick()
         }
     }
     for (int k = 1; k <= 8; ++k)
-        for (int r = 1; r <= 2; ++r)
-            SpectrumLabel[r - 1][k - 1]->setText(
-                QString::fromStdString(BarLabelText(r, k, BaseFrequency, Length2, m_decimalSeparator)));
+        for (int r = 1; r <= 2; ++r) {
+            CaptionPanel* label = SpectrumLabel[r - 1][k - 1];
+            label->setText(QString::fromStdString(BarLabelText(r, k, BaseFrequency, Length2, m_decimalSeparator)));
+            fillBehindNumberOnly(label);
+        }
     if (spectrumView) {
         thinOutSpectrumLabels();
         KnapPilClick();

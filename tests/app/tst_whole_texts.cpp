@@ -347,8 +347,8 @@ void TestWholeTexts::labelRowsAtEveryZoomAndFrequency()
 
     FormFixture f(true, separator);
     f.startLesson();
-    f->Visfrek->click();
     f->moveBridgeTo(length);
+    f->Visfrek->click();
     QStringList faults;
     for (int zoom : {800, 1200, 2000, 2400}) {
         f->ScBredde->setValue(zoom);
@@ -390,8 +390,8 @@ void TestWholeTexts::labelRowsOnScreen()
 
     FormFixture f(true, separator);
     f.startLesson();
-    f->Visfrek->click();
     f->moveBridgeTo(length);
+    f->Visfrek->click();
     f->ScBredde->setValue(zoom);
     f->ScrollBar1->setValue(basePosition);
     for (int row = 0; row < 2; ++row) {
