@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -202,7 +203,11 @@ private:
     void deliverInputFromSound();
     void enableArrowButtons();                                     // as far as the string's length allows
     void setPartialPositions(const std::array<int, 8>& positions); // presets
-    bool sequenceStepWaitsForWindow() const;
+    bool sequenceStepWaitsForWindow();
+    void giveFocusBack(); // to the control that disabledClick took it from, once it is enabled
+    // The face of the spectrum labels: the narrow one where the system has it and the numbers fit.
+    QFont spectrumLabelFont(int narrowestLabel) const;
+    void thinOutSpectrumLabels(); // so that no number runs into the next
 
     std::shared_ptr<tonavik::WavePlayer> m_player;
     std::vector<tonavik::Stroke> m_strokes; // drawn since the string area was last erased
@@ -210,5 +215,7 @@ private:
     char m_decimalSeparator = ',';
     bool m_inSequenceStep = false;
     bool m_inputFromSoundQueued = false;
+    bool m_greetingWaitsForWindow = true;
+    QPointer<QWidget> m_focusWhileGreyed;
     bool m_formPressed = false;
 };

@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,50 @@ void flatEdit(QLineEdit* edit)
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
     edit->setPalette(pal);
+}
+
+// Each line of a memo's text stays one line: the face 1 px smaller at a time while the longest
+// would wrap. A line's trailing blank may stand beyond the edge.
+void shrinkUntilEachLineFits(Memo* memo)
+{
+    const int caret = 1;
+    const int room = memo->contentsRect().width() - 2 * qCeil(memo->document()->documentMargin()) - caret;
+    QFont font = memo->font();
+    auto widest = [&] {
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (QString line : memo->toPlainText().split(QLatin1Char('\n'))) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        }
+        return widest;
+    };
+    while (font.pixelSize() > 8 && widest() > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    memo->setFont(font);
+}
+
+// A caption in an edit scrolls as soon as text and caret outgrow it. Another release's hinting,
+// or a translation, may make it a few pixels wider than measured here: then the face 1 px
+// smaller at a time until it shows whole.
+void shrinkUntilCaptionFits(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = 0;
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width();
+    QFont font = edit->font();
+    auto fits = [&] {
+        const QFontMetrics fm(font);
+        const int marginsAndCaret = 2 + 1;
+        return fm.horizontalAdvance(edit->text()) + marginsAndCaret + std::max(0, -fm.minRightBearing()) <= room;
+    };
+    if (fits())
+        return;
+    while (font.pixelSize() > 8 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    edit->setFont(font);
 }
 
 } // namespace
@@ -190,8 +236,10 @@ void TForm1::createControls()
     Panel1->hide();
     Memo1 = named(new Memo(tr(InstructionText()).split(QLatin1Char('\n')), this), QStringLiteral("Memo1"));
     Memo1->setFont(pixelFont(sans, 16));
-    // 9 px wider than drawn for the old face, so that each instruction line stays one line.
-    place(Memo1, 254, 346, 434, 81);
+    place(Memo1, 254, 346, 425, 81);
+    // Exercise 2's cover stands just right of the memo, so it cannot grow for a face wider than
+    // the old one.
+    shrinkUntilEachLineFits(Memo1);
     Gem = panel(QStringLiteral("Gem"), QString(), CaptionPanel::Flat, this, -16, 88, 65, 297);
     Gem->hide();
     MemoOpg1 = named(new Memo(tr(Exercise1Text()).split(QLatin1Char('\n')), this), QStringLiteral("MemoOpg1"));
@@ -263,12 +311,13 @@ void TForm1::createControls()
     ScBredde->hide();
     connect(ScBredde, &QScrollBar::valueChanged, this, &TForm1::ScBreddeChange);
     const int labelWidths[2][8] = {{30, 30, 30, 32, 32, 32, 32, 43}, {30, 32, 30, 32, 32, 32, 32, 34}};
+    // A narrow face keeps a six-figure frequency inside the fixed label width.
+    const QFont labelFont = spectrumLabelFont(30);
     for (int k = 0; k < 8; ++k)
         for (int r = 0; r < 2; ++r) {
             const QString name = QStringLiteral("PLff%1%2").arg(r + 1).arg(k + 1);
             PLff[r][k] = panel(name, name, CaptionPanel::Flat, this, 0, 0, labelWidths[r][k], 20);
-            // The narrow face keeps a six-figure frequency inside the fixed label width.
-            PLff[r][k]->setFont(pixelFont(QStringLiteral("Liberation Sans Narrow"), 11));
+            PLff[r][k]->setFont(labelFont);
             QPalette pal = PLff[r][k]->palette();
             pal.setColor(QPalette::WindowText, Qt::gray);
             PLff[r][k]->setPalette(pal);
@@ -304,6 +353,8 @@ void TForm1::createControls()
         named(new QLineEdit(tr("Angiv en ny længde og tryk på LUK"), NyFrekStreng), QStringLiteral("NyStrengTekst"));
     flatEdit(NyStrengTekst);
     place(NyStrengTekst, 248, 189, 184, 21); // as wide as its twin, so both captions start alike
+    for (QLineEdit* caption : {NyFrekTekst, NyStrengTekst})
+        shrinkUntilCaptionFits(caption);
     NyFrekFelt = named(new QLineEdit(QStringLiteral("NyFrekFelt"), NyFrekStreng), QStringLiteral("NyFrekFelt"));
     place(NyFrekFelt, 472, 136, 52, 21); // room for five figures, tenths and the cursor in this face
     NyFrekFelt->hide();

@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <vector>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include "core/view/frequency_bars.h"
 #include "window/TForm1.h"
 
@@ -15,7 +20,96 @@ void dropOlderCopy(std::vector<Stroke>& strokes, const Stroke& head)
     });
 }
 
+// Whether every number a label can show lies whole inside a label of the given width: four
+// figures and a tenth, since no bar in view stands above 2500 Hz. Of the widest figure, but
+// beginning and ending with each figure, whose ink may reach further out.
+bool widestNumberFits(const QFont& font, int labelWidth, char decimalSeparator)
+{
+    const QFontMetrics fm(font);
+    const QString digits = QStringLiteral("0123456789");
+    QChar widest = digits[0];
+    for (QChar digit : digits)
+        if (fm.horizontalAdvance(digit) > fm.horizontalAdvance(widest))
+            widest = digit;
+    for (QChar first : digits)
+        for (QChar last : digits) {
+            const QString text = first + QString(3, widest) + QLatin1Char(decimalSeparator) + last;
+            const int advance = fm.horizontalAdvance(text);
+            const QRect ink = fm.tightBoundingRect(text);
+            const int left = (labelWidth - advance) / 2;
+            if (advance > labelWidth || left + ink.left() < 0 || left + ink.right() >= labelWidth)
+                return false;
+        }
+    return true;
+}
+
+// Where a label's number leaves ink, in the window's coordinates, as its centred caption puts it.
+QRect inkOf(const CaptionPanel* label)
+{
+    const QFontMetrics fm(label->font());
+    const QRect room = label->geometry();
+    const QRect ink = fm.tightBoundingRect(label->text());
+    const int left = room.left() + (room.width() - fm.horizontalAdvance(label->text())) / 2;
+    return ink.translated(left, 0);
+}
+
+// A label is wider than its number, and filled it would cover the end of the number before it.
+// Filled only behind its own number, with a pixel to spare, it still keeps an axis's arrowhead
+// off its last figure.
+void fillBehindNumberOnly(CaptionPanel* label)
+{
+    const QRect ink = inkOf(label).translated(-label->x(), 0);
+    label->setMask(QRegion(ink.left() - 1, 0, ink.width() + 2, label->height()));
+}
+
 } // namespace
+
+QFont TForm1::spectrumLabelFont(int narrowestLabel) const
+{
+    QFont narrow(QStringLiteral("Liberation Sans Narrow"));
+    narrow.setPixelSize(11);
+    if (QFontInfo(narrow).family().compare(narrow.family(), Qt::CaseInsensitive) == 0 &&
+        widestNumberFits(narrow, narrowestLabel, m_decimalSeparator))
+        return narrow;
+    // Some releases ship the narrow face apart, and a system may lack it: fontconfig then offers
+    // any face, often a wide one. Our own face, drawn narrower as far as the numbers need, keeps
+    // their height; only where even that fails is the face made smaller.
+    QFont font(QStringLiteral("Liberation Sans"));
+    for (int pixels = 11; pixels >= 8; --pixels)
+        for (int stretch = 100; stretch >= 70; stretch -= 2) {
+            font.setPixelSize(pixels);
+            font.setStretch(stretch);
+            if (widestNumberFits(font, narrowestLabel, m_decimalSeparator))
+                return font;
+        }
+    return font;
+}
+
+void TForm1::thinOutSpectrumLabels()
+{
+    // Where the bars stand closer than their numbers are wide, a number would run into its
+    // neighbour's. The row then shows the number of every other bar, from the fundamental on (or
+    // of every third, and so on, should that still be too close): a regular pattern the pupil can
+    // read on.
+    // Three clear pixels, a blank, keep two numbers apart; the figures of one number lie closer.
+    constexpr int clearPixels = 3;
+    for (auto& row : SpectrumLabel) {
+        std::vector<CaptionPanel*> shown;
+        for (CaptionPanel* label : row)
+            if (!label->isHidden())
+                shown.push_back(label);
+        for (std::size_t every = 1; every <= shown.size(); ++every) {
+            bool apart = true;
+            for (std::size_t i = every; i < shown.size() && apart; i += every)
+                apart = inkOf(shown[i]).left() - inkOf(shown[i - every]).right() - 1 >= clearPixels;
+            if (apart) {
+                for (std::size_t i = 0; i < shown.size(); ++i)
+                    shown[i]->setVisible(i % every == 0);
+                break;
+            }
+        }
+    }
+}
 
 void TForm1::opdatersojlerClick()
 {
@@ -37,11 +131,15 @@ void TForm1::opdatersojlerClick()
         }
     }
     for (int k = 1; k <= 8; ++k)
-        for (int r = 1; r <= 2; ++r)
-            SpectrumLabel[r - 1][k - 1]->setText(
-                QString::fromStdString(BarLabelText(r, k, BaseFrequency, Length2, m_decimalSeparator)));
-    if (spectrumView)
+        for (int r = 1; r <= 2; ++r) {
+            CaptionPanel* label = SpectrumLabel[r - 1][k - 1];
+            label->setText(QString::fromStdString(BarLabelText(r, k, BaseFrequency, Length2, m_decimalSeparator)));
+            fillBehindNumberOnly(label);
+        }
+    if (spectrumView) {
+        thinOutSpectrumLabels();
         KnapPilClick();
+    }
 }
 
 void TForm1::KnapPilClick()

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QWindow>
 
@@ -67,18 +69,46 @@ void TForm1::showPictureBeforeSound()
         repaint();
 }
 
-bool TForm1::sequenceStepWaitsForWindow() const
+bool TForm1::sequenceStepWaitsForWindow()
 {
-    // The greeting may be due before the window manager has mapped the window; the sound
-    // waits for the picture rather than play to an empty screen.
+    // The greeting may be due before the window manager has mapped the window; it waits for the
+    // picture rather than play to an empty screen. A sound the pupil asks for later never waits:
+    // a window unmapped just after the click would hold it back until shown again.
+    if (!m_greetingWaitsForWindow)
+        return false;
     const QWindow* window = windowHandle();
-    return isVisible() && window && !window->isExposed();
+    if (isVisible() && window && !window->isExposed())
+        return true;
+    m_greetingWaitsForWindow = false;
+    return false;
 }
 
 void TForm1::disabledClick()
 {
-    for (QWidget* w : sequenceControls())
+    // Greying the focused control would pass the focus down the Tab order to a control that acts
+    // on the pupil's next key. The window holds it, where keys do nothing, until the control is
+    // enabled again.
+    const auto controls = sequenceControls();
+    if (std::ranges::find(controls, focusWidget()) != controls.end()) {
+        m_focusWhileGreyed = focusWidget();
+        setFocus();
+    }
+    for (QWidget* w : controls)
         w->setEnabled(false);
+}
+
+void TForm1::giveFocusBack()
+{
+    if (!m_focusWhileGreyed)
+        return;
+    if (focusWidget() != this) {
+        m_focusWhileGreyed = nullptr; // the pupil has moved on
+        return;
+    }
+    if (m_focusWhileGreyed->isEnabled() && m_focusWhileGreyed->isVisible()) {
+        m_focusWhileGreyed->setFocus();
+        m_focusWhileGreyed = nullptr;
+    }
 }
 
 void TForm1::enableArrowButtons()
@@ -100,6 +130,7 @@ void TForm1::EnabledClick()
     const auto controls = sequenceControls();
     for (auto w = controls.begin() + 4; w != controls.end(); ++w)
         (*w)->setEnabled(true);
+    giveFocusBack();
 }
 
 void TForm1::Button1Click()
@@ -149,6 +180,7 @@ void TForm1::Timer2Timer()
     enableArrowButtons();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
+    giveFocusBack();
     if (SequenceStep == 2)
         PlayTones(ToneDurationMs, static_cast<std::uint8_t>(ToneVolume), ToneFreqA, ToneFreqB);
     if (SequenceStep == 1)

@@ -56,6 +56,32 @@ int run(FormFixture& f, Sequence sequence)
                          sequence == ListenTogether ? &TForm1::Timer2Timer : &TForm1::Timer6Timer);
 }
 
+// Keys go where a keyboard sends them: to the control that has the focus, or to the window.
+void press(TForm1& f, Qt::Key key)
+{
+    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, key);
+}
+
+// Whether the pupil sees the control and can use it: shown, enabled and not under a cover.
+bool reachable(TForm1& f, QWidget* w)
+{
+    const QWidget* top = f.childAt(w->mapTo(&f, w->rect().center()));
+    return w->isVisible() && w->isEnabled() && top && (top == w || w->isAncestorOf(top));
+}
+
+// The controls that Tab visits, once round.
+QList<QWidget*> tabRound(TForm1& f)
+{
+    QList<QWidget*> stops;
+    for (int i = 0; i < 100; ++i) {
+        press(f, Qt::Key_Tab);
+        if (stops.contains(f.focusWidget()))
+            break;
+        stops << f.focusWidget();
+    }
+    return stops;
+}
+
 // Grey pixels of the window surface itself (not of a control standing on it) in the string area,
 // as the screen shows them.
 int greyOnScreen(TForm1& f)
@@ -88,6 +114,10 @@ private slots:
     void startingOneSequenceStopsTheOther();
     void pictureIsOnScreenWhileItSounds_data();
     void pictureIsOnScreenWhileItSounds();
+    void focusStaysWithThePupil_data();
+    void focusStaysWithThePupil();
+    void onlyTheGreetingWaitsForTheWindow_data();
+    void onlyTheGreetingWaitsForTheWindow();
 };
 
 void TestSequences::enabledAfterEachTick_data()
@@ -358,6 +388,148 @@ void TestSequences::pictureIsOnScreenWhileItSounds()
     QCOMPARE(after.pixel(300, 157), qRgb(0, 0, 0)); // upper string at rest
     QCOMPARE(f->string1->isVisible(), shapesShownAfter);
     QCOMPARE(f->string2->isVisible(), shapesShownAfter);
+}
+
+void TestSequences::focusStaysWithThePupil_data()
+{
+    QTest::addColumn<Sequence>("sequence");
+    QTest::addColumn<bool>("spectrumView");
+    QTest::addColumn<bool>("exercise2");
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<bool>("tabWhileGreyed");
+
+    for (Sequence sequence : {ListenTogether, SingleStrings}) {
+        const char* name = sequence == ListenTogether ? "listen together" : "single strings";
+        QTest::addRow("%s", name) << sequence << false << false << false << false;
+        QTest::addRow("%s, mouse", name) << sequence << false << false << true << false;
+        QTest::addRow("%s, spectrum view", name) << sequence << true << false << false << false;
+        QTest::addRow("%s, Tab while greyed", name) << sequence << false << false << false << true;
+    }
+    QTest::addRow("listen together, spectrum view, mouse") << ListenTogether << true << false << true << false;
+    QTest::addRow("listen together, exercise 2") << ListenTogether << false << true << false << false;
+    QTest::addRow("listen together, exercise 2, spectrum view") << ListenTogether << true << true << false << false;
+    QTest::addRow("listen together, exercise 2, Tab while greyed") << ListenTogether << false << true << false << true;
+}
+
+// By keyboard alone (or the first press with the mouse): a listening button, pressed twice, plays
+// twice; keys pressed while it is greyed reach nothing that acts; Tab visits only what the pupil
+// can use, and a control Tab chose while the button was greyed keeps the focus.
+void TestSequences::focusStaysWithThePupil()
+{
+    QFETCH(Sequence, sequence);
+    QFETCH(bool, spectrumView);
+    QFETCH(bool, exercise2);
+    QFETCH(bool, mouse);
+    QFETCH(bool, tabWhileGreyed);
+    FormFixture f;
+    f.startLesson();
+    f->moveBridgeTo(500);
+    if (spectrumView)
+        f->Visfrek->setChecked(true);
+    if (exercise2) {
+        f->PartialtonerClick(); // the exercise buttons come with the editor's closing
+        f->PartialtonerGemClick();
+        f->Opg2->setFocus();
+        press(f.form(), Qt::Key_Space);
+        QVERIFY(f->MemoOpg2->isVisible());
+        f->Button1->setFocus();
+    }
+    QCOMPARE(f->focusWidget(), f->Button1);
+    QWidget* button = sequence == ListenTogether ? f->Button1 : f->Button2;
+    if (sequence == SingleStrings)
+        press(f.form(), Qt::Key_Tab);
+    QCOMPARE(f->focusWidget(), button);
+    const std::size_t soundsPerRun = sequence == ListenTogether ? 1 : 5;
+    QStringList focusWhileSounding;
+    f.player().onPlay = [&] { focusWhileSounding << (f->focusWidget() ? f->focusWidget()->objectName() : "none"); };
+
+    f.player().images.clear();
+    mouse ? FormFixture::click(button) : press(f.form(), Qt::Key_Space);
+    QWidget* tabbedTo = nullptr;
+    int ticks = 0;
+    while (timerOf(f.form(), sequence)->isActive() && ticks++ < 100) {
+        tick(f.form(), sequence);
+        if (button->isEnabled()) {
+            QCOMPARE(f->focusWidget(), tabbedTo ? tabbedTo : button);
+            continue;
+        }
+        if (tabWhileGreyed && !tabbedTo) {
+            const QList<QWidget*> stops = tabRound(f.form());
+            QVERIFY(!stops.contains(button));
+            for (QWidget* w : stops)
+                QVERIFY2(reachable(f.form(), w), qPrintable(w->objectName()));
+            press(f.form(), Qt::Key_Tab);
+            tabbedTo = f->focusWidget();
+            QVERIFY(tabbedTo && tabbedTo != &f.form());
+            continue;
+        }
+        if (tabbedTo)
+            continue;
+        // A key while the button is greyed acts on nothing.
+        press(f.form(), Qt::Key_Space);
+        press(f.form(), Qt::Key_Return);
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join("; ")));
+    }
+    QCOMPARE(f.player().images.size(), soundsPerRun);
+    QCOMPARE(f->SequenceStep, sequence == ListenTogether ? 5 : 13);
+    QCOMPARE(focusWhileSounding.size(), qsizetype(soundsPerRun));
+    QVERIFY2(!focusWhileSounding.contains("frek1"), qPrintable(focusWhileSounding.join(" ")));
+    if (tabbedTo) {
+        QCOMPARE(f->focusWidget(), tabbedTo);
+        return;
+    }
+    QCOMPARE(f->focusWidget(), button);
+
+    // The second press plays again.
+    press(f.form(), Qt::Key_Space);
+    run(f, sequence);
+    QCOMPARE(f.player().images.size(), 2 * soundsPerRun);
+    QCOMPARE(f->focusWidget(), button);
+    QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join("; ")));
+
+    const QList<QWidget*> stops = tabRound(f.form());
+    QVERIFY(stops.contains(button));
+    for (QWidget* w : stops)
+        QVERIFY2(reachable(f.form(), w), qPrintable(w->objectName()));
+}
+
+void TestSequences::onlyTheGreetingWaitsForTheWindow_data()
+{
+    QTest::addColumn<bool>("greeting");
+    QTest::addColumn<bool>("afterStart");
+    QTest::newRow("the greeting") << true << false;
+    QTest::newRow("listen together before START") << false << false;
+    QTest::newRow("listen together after START") << false << true;
+}
+
+// A window shown but not yet on the screen (as when the window manager has just unmapped it):
+// the greeting waits to be seen, a sound the pupil asked for does not.
+void TestSequences::onlyTheGreetingWaitsForTheWindow()
+{
+    QFETCH(bool, greeting);
+    QFETCH(bool, afterStart);
+    FormFixture f(!greeting);
+    if (!greeting) {
+        afterStart ? f.startLesson() : f.finishGreeting();
+        f.player().images.clear();
+        f->hide();
+        QCoreApplication::processEvents();
+    }
+    // The platform tells of the window's exposure later, from the event loop, which no tick here runs.
+    f->show();
+    if (f->windowHandle()->isExposed())
+        QSKIP("this platform exposes a window at once");
+    if (!greeting)
+        f->Button1Click();
+    for (int i = 0; i < 6 && f->Timer2->isActive(); ++i)
+        f->Timer2Timer();
+    QCOMPARE(f.player().images.size(), std::size_t(greeting ? 0 : 1));
+    QCOMPARE(f->SequenceStep, greeting ? 2 : 5);
+
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form()));
+    f.runSequence(f->Timer2, &TForm1::Timer2Timer);
+    QCOMPARE(f.player().images.size(), std::size_t(1));
+    QCOMPARE(f->SequenceStep, 5);
 }
 
 QTEST_MAIN(TestSequences)
