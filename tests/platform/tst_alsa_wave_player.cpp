@@ -245,12 +245,13 @@ void TestAlsaWavePlayer::stalledServer_data()
     QTest::addColumn<int>("stopAtMs");
     QTest::addColumn<int>("longestWaitMs");
     QTest::addColumn<int>("stoppedMs");
-    // Opening takes a short wait of its own; once playing, the sound's length and the margin.
-    QTest::newRow("stopped before the sound") << 0 << 1300 << 0;
+    // A device that may still open late is waited for as long as one that stops while playing:
+    // the sound's length and the margin.
+    QTest::newRow("stopped before the sound") << 0 << 3300 << 0;
     QTest::newRow("stopped during the sound") << 400 << 3300 << 0;
     QTest::newRow("stopped as the sound ends") << 950 << 3300 << 0;
     // Longer than a PulseAudio client waits for the server before it gives up.
-    QTest::newRow("stopped for 35 s") << 0 << 1300 << 35000;
+    QTest::newRow("stopped for 35 s") << 0 << 3300 << 35000;
 }
 
 void TestAlsaWavePlayer::stalledServer()
