@@ -481,7 +481,7 @@ public:
     {
         while (m_busy) {
             pollfd ready{m_socket, POLLIN, 0};
-            const int count = ::poll(&ready, 1, msUntil(until, 1000));
+            const int count = ::poll(&ready, 1, until == Clock::time_point::max() ? -1 : msUntil(until, 1000));
             if (count == 0 && Clock::now() >= until)
                 return true;
             if (count <= 0)
@@ -495,7 +495,7 @@ public:
                     qCInfo(lcSound, "opened after %d ms", report.ms);
                 m_busy = !report.done;
             } else if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
-                qCInfo(lcSound, "the sound worker ended");
+                qCInfo(lcSound, "the sound worker ended before the sound; no sound");
                 m_busy = false;
                 m_ended = true;
                 return false;

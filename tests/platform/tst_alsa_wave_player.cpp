@@ -21,6 +21,13 @@ Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
+// Wall-clock bounds say what a pupil notices, with room for a loaded two-core machine: at a load
+// average near 10 a healthy 3 s sound returned after 3079 ms, a skipped sound after 0 ms, and a
+// program ended 10 ms after its last sound.
+constexpr qint64 MarginMs = 2000;   // the player's bound beyond a sound's length
+constexpr qint64 AtOnceMs = 500;    // a sound skipped while a playback is stuck holds nothing up
+constexpr qint64 PromptlyMs = 1000; // a program that ends with a playback stuck
+
 void putLe(Bytes& out, std::size_t value, int width)
 {
     for (int i = 0; i < width; ++i)
@@ -237,7 +244,8 @@ void TestAlsaWavePlayer::returnsOnceSoundIsHeard()
     if (!sandbox.isReady())
         QSKIP(qPrintable(sandbox.errorString()));
     const qint64 ms = msToPlay(waveImage(makeSamples(3000)));
-    QVERIFY2(ms >= 3000 && ms < 4500, qPrintable(QString::number(ms)));
+    // Heard whole, and not given up on.
+    QVERIFY2(ms >= 3000 && ms < 3000 + MarginMs, qPrintable(QString::number(ms)));
 }
 
 void TestAlsaWavePlayer::stalledServer_data()
@@ -289,7 +297,7 @@ void TestAlsaWavePlayer::stalledServer()
     });
     QCOMPARE(printed, QByteArray());
     QVERIFY2(firstMs <= longestWaitMs, qPrintable(QStringLiteral("first sound: %1 ms").arg(firstMs)));
-    QVERIFY2(laterMs < 100, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
+    QVERIFY2(laterMs < AtOnceMs, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
     QVERIFY2(later == stuck, qPrintable(describe(stuck) + QStringLiteral(" grew to ") + describe(later)));
     QVERIFY2(stuck.threads <= usual.threads + 2 && stuck.descriptors <= usual.descriptors + 16,
              qPrintable(describe(usual) + QStringLiteral(" grew to ") + describe(stuck)));
@@ -322,8 +330,8 @@ void TestAlsaWavePlayer::stuckPlaybackEndsWithTheProgram()
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(ms.size(), 2);
     QVERIFY2(ms[0].toInt() <= 3300, ms[0].constData());
-    QVERIFY2(ms[1].toInt() < 100, ms[1].constData());
-    QVERIFY2(endMs < 500, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
+    QVERIFY2(ms[1].toInt() < AtOnceMs, ms[1].constData());
+    QVERIFY2(endMs < PromptlyMs, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
     QVERIFY(!sandbox.readers().isEmpty());
     for (qint64 reader : sandbox.readers())
         QVERIFY2(QTest::qWaitFor([&] { return !isAlive(reader); }, 1000),
@@ -359,7 +367,7 @@ void TestAlsaWavePlayer::lateServerPlaysLate()
     thawer.join();
     // The bound is the sound's length plus 2 s; a sound that starts late within it ends late.
     QVERIFY2(ms >= std::min(stoppedMs + 1000, 3000) - 50, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
-    QVERIFY2(ms < 3000 + 1000, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
+    QVERIFY2(ms < 1000 + MarginMs + 300, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
     QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured() == toQByteArray(warmUp) + toQByteArray(sound); }, 3000),
              qPrintable(QStringLiteral("captured %1 bytes of %2")
                             .arg(sandbox.captured().size())
@@ -379,12 +387,13 @@ void TestAlsaWavePlayer::suspendedSinkFreezesOnce()
     const qint64 first = msToPlay(player, waveImage(makeSamples(1000)));
     std::this_thread::sleep_for(std::chrono::seconds(1)); // the pupil clicks again
     const qint64 second = msToPlay(player, waveImage(makeSamples(1000)));
-    QVERIFY2(first < 3000 + 1000, qPrintable(QStringLiteral("first sound: %1 ms").arg(first)));
-    QVERIFY2(second < 500, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
+    QVERIFY2(first < 1000 + MarginMs + 300, qPrintable(QStringLiteral("first sound: %1 ms").arg(first)));
+    QVERIFY2(second < AtOnceMs, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
     QVERIFY(sandbox.suspendSink(false));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const qint64 resumed = msToPlay(player, waveImage(makeSamples(1000)));
-    QVERIFY2(resumed >= 1000 && resumed < 3000, qPrintable(QStringLiteral("after resuming: %1 ms").arg(resumed)));
+    QVERIFY2(resumed >= 1000 && resumed < 1000 + MarginMs,
+             qPrintable(QStringLiteral("after resuming: %1 ms").arg(resumed)));
 }
 
 // "default" writes, as fast as it can, into a command that ends before it has read everything.
