@@ -358,7 +358,7 @@ const char* describe(Outcome outcome)
     case Outcome::OpenedLate:
         return "the device opened too late; dropped";
     case Outcome::Overdue:
-        return "the device stopped taking the sound; played what it had";
+        return "the device stopped taking the sound; the rest was dropped";
     }
     return "";
 }

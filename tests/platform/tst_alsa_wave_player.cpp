@@ -18,6 +18,7 @@ using tonavik::test::AlsaSandbox;
 using Bytes = std::vector<std::uint8_t>;
 
 Q_DECLARE_METATYPE(Bytes)
+Q_DECLARE_METATYPE(AlsaSandbox::Kind)
 
 namespace {
 
@@ -153,7 +154,8 @@ int runChild(const QByteArray& what)
 
 void startChild(QProcess& child, const char* what)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
+    auto environment =
+        child.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : child.processEnvironment();
     environment.insert(QString::fromLatin1(ChildVariable), QString::fromLatin1(what));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
@@ -181,6 +183,8 @@ private slots:
     void commandThatEnds();
     void signalEndsStuckCommands_data();
     void signalEndsStuckCommands();
+    void saysWhatBecameOfEachSound_data();
+    void saysWhatBecameOfEachSound();
 };
 
 void TestAlsaWavePlayer::deliversSamplesUntouched_data()
@@ -446,6 +450,37 @@ void TestAlsaWavePlayer::signalEndsStuckCommands()
     for (qint64 reader : sandbox.readers())
         QVERIFY2(QTest::qWaitFor([&] { return !isAlive(reader); }, 1000),
                  "a command ALSA started outlived the program");
+}
+
+// Asked to, the player says on stderr what became of each sound.
+void TestAlsaWavePlayer::saysWhatBecameOfEachSound_data()
+{
+    QTest::addColumn<AlsaSandbox::Kind>("kind");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("played") << AlsaSandbox::Kind::Capture
+                            << QStringList{QStringLiteral("opened after"), QStringLiteral("played after")};
+    QTest::newRow("no device") << AlsaSandbox::Kind::NoDevice << QStringList{QStringLiteral("no device after")};
+    QTest::newRow("stuck") << AlsaSandbox::Kind::NeverRead
+                           << QStringList{QStringLiteral("gave up after"),
+                                          QStringLiteral("skipped while a playback is stuck")};
+}
+
+void TestAlsaWavePlayer::saysWhatBecameOfEachSound()
+{
+    QFETCH(AlsaSandbox::Kind, kind);
+    QFETCH(QStringList, said);
+    AlsaSandbox sandbox(kind);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    child.setProcessEnvironment(environment);
+    startChild(child, "end");
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    for (const QString& words : said)
+        QVERIFY2(printed.contains(QStringLiteral("tonavik.sound: ") + words), qPrintable(printed));
 }
 
 int main(int argc, char* argv[])
