@@ -378,6 +378,8 @@ public:
     {
         if (m_pid > 0)
             ::kill(-m_pid, SIGKILL);
+        if (m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RDWR); // wakes the watcher even if the worker cannot die yet
         if (m_watcher.joinable())
             m_watcher.join();
         if (m_pid > 0) {
@@ -385,7 +387,9 @@ public:
                 pid_t mine = m_pid;
                 group.compare_exchange_strong(mine, 0);
             }
-            ::waitpid(m_pid, nullptr, 0);
+            // A process held inside a driver dies only once it leaves it; the program does not wait.
+            for (int i = 0; i < 20 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
+                std::this_thread::sleep_for(5ms);
         }
         if (m_socket >= 0)
             ::close(m_socket);
