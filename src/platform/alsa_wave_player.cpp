@@ -1,29 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/alsa_wave_player.h"
 
+#include <QLoggingCategory>
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
 
-#include <pthread.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace tonavik {
 namespace {
 
+Q_LOGGING_CATEGORY(lcSound, "tonavik.sound", QtWarningMsg)
+
 using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::milliseconds;
 using namespace std::chrono_literals;
 
 // Room for opening the device and for the last buffer to be heard.
@@ -32,10 +44,14 @@ constexpr auto Margin = 2s;
 // heard and the drain ends sooner; the long buffer still rides out a busy machine.
 constexpr unsigned BufferUs = 250000;
 constexpr unsigned PeriodUs = 20000;
-// A device that is well opens within milliseconds; a server that has stopped answering never does.
-constexpr auto OpenWait = 1s;
-constexpr auto AskAgain = 250ms;
-constexpr int PollMs = 50;
+// An open that fails only after this long met a server that hung, not one that is absent.
+constexpr auto HungOpen = 1s;
+// How long a stuck playback is waited for before a later sound asks the device afresh.
+constexpr auto GiveUp = 60s;
+
+// The worker is this very program, started again with this variable naming its parent.
+const char WorkerVariable[] = "TONAVIK_SOUND_WORKER";
+constexpr int WorkerFd = 3;
 
 // Always 16-bit little-endian.
 struct Clip {
@@ -55,7 +71,7 @@ struct Chunk {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t ReadLe(const Bytes& bytes, std::size_t at, int width)
+std::uint32_t readLe(const Bytes& bytes, std::size_t at, int width)
 {
     std::uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
@@ -63,14 +79,14 @@ std::uint32_t ReadLe(const Bytes& bytes, std::size_t at, int width)
     return value;
 }
 
-bool HasTag(const Bytes& bytes, std::size_t at, const char* tag)
+bool hasTag(const Bytes& bytes, std::size_t at, const char* tag)
 {
     return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
 // Every 8-bit sample v goes to the device as the 16-bit (v - 128) * 256, exactly: a sound
 // server's own 8-bit path may end a stream with a burst near full negative scale.
-Bytes WidenedToS16(const Bytes& u8)
+Bytes widenedToS16(const Bytes& u8)
 {
     Bytes s16(u8.size() * 2, 0);
     for (std::size_t i = 0; i < u8.size(); ++i)
@@ -78,13 +94,13 @@ Bytes WidenedToS16(const Bytes& u8)
     return s16;
 }
 
-std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data)
+std::optional<Clip> makeClip(const Bytes& image, Chunk fmt, Chunk data)
 {
-    const auto tag = ReadLe(image, fmt.body, 2);
-    const auto channels = ReadLe(image, fmt.body + 2, 2);
-    const auto rate = ReadLe(image, fmt.body + 4, 4);
-    const auto blockAlign = ReadLe(image, fmt.body + 12, 2);
-    const auto bits = ReadLe(image, fmt.body + 14, 2);
+    const auto tag = readLe(image, fmt.body, 2);
+    const auto channels = readLe(image, fmt.body + 2, 2);
+    const auto rate = readLe(image, fmt.body + 4, 4);
+    const auto blockAlign = readLe(image, fmt.body + 12, 2);
+    const auto bits = readLe(image, fmt.body + 14, 2);
     if (tag != 1 || channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
         return {};
     if ((bits != 8 && bits != 16) || blockAlign != channels * bits / 8)
@@ -97,38 +113,62 @@ std::optional<Clip> MakeClip(const Bytes& image, Chunk fmt, Chunk data)
     const auto begin = image.begin() + static_cast<std::ptrdiff_t>(data.body);
     clip.frames.assign(begin, begin + static_cast<std::ptrdiff_t>(data.size / blockAlign * blockAlign));
     if (bits == 8)
-        clip.frames = WidenedToS16(clip.frames);
+        clip.frames = widenedToS16(clip.frames);
     return clip;
 }
 
-std::optional<Clip> ParseWave(const Bytes& image)
+std::optional<Clip> parseWave(const Bytes& image)
 {
-    if (image.size() < 12 || !HasTag(image, 0, "RIFF") || !HasTag(image, 8, "WAVE"))
+    if (image.size() < 12 || !hasTag(image, 0, "RIFF") || !hasTag(image, 8, "WAVE"))
         return {};
     std::optional<Chunk> fmt;
     std::optional<Chunk> data;
     for (std::size_t at = 12; at + 8 <= image.size() && !(fmt && data);) {
-        const Chunk chunk{at + 8, ReadLe(image, at + 4, 4)};
+        const Chunk chunk{at + 8, readLe(image, at + 4, 4)};
         if (chunk.size > image.size() - chunk.body)
             return {};
-        if (HasTag(image, at, "fmt "))
+        if (hasTag(image, at, "fmt "))
             fmt = chunk;
-        else if (HasTag(image, at, "data"))
+        else if (hasTag(image, at, "data"))
             data = chunk;
         at = chunk.body + chunk.size + (chunk.size & 1);
     }
     if (!fmt || !data || fmt->size < 16)
         return {};
-    return MakeClip(image, *fmt, *data);
+    return makeClip(image, *fmt, *data);
 }
 
-int MsUntil(Clock::time_point deadline)
+int msSince(Clock::time_point start)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, PollMs));
+    return static_cast<int>(std::chrono::duration_cast<Ms>(Clock::now() - start).count());
 }
 
-bool Configure(snd_pcm_t* pcm, const Clip& clip)
+int msUntil(Clock::time_point deadline, int longest = INT_MAX)
+{
+    const auto left = std::chrono::duration_cast<Ms>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, longest));
+}
+
+// What the program and its worker say to each other, one message each, over a socket pair. Both
+// read the same monotonic clock, so a deadline means the same moment on both sides.
+struct Request {
+    std::int64_t deadlineNs = 0;
+    std::uint32_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint64_t bytes = 0; // of 16-bit frames, in the memory file that comes with the request
+};
+
+enum class Outcome : std::uint8_t { Played, NoDevice, OpenedLate, Overdue };
+
+struct Report {
+    bool done = false; // else the device has opened
+    Outcome outcome = Outcome::Played;
+    std::int32_t ms = 0; // since the worker took the request
+};
+
+// ---- the worker's side: the only code that calls ALSA
+
+bool configure(snd_pcm_t* pcm, const Clip& clip)
 {
     snd_pcm_hw_params_t* hw = nullptr;
     snd_pcm_hw_params_alloca(&hw);
@@ -152,194 +192,395 @@ bool Configure(snd_pcm_t* pcm, const Clip& clip)
            snd_pcm_sw_params_set_avail_min(pcm, sw, periodSize) == 0 && snd_pcm_sw_params(pcm, sw) == 0;
 }
 
-bool WriteAll(snd_pcm_t* pcm, const Clip& clip, Clock::time_point deadline)
-{
-    std::size_t done = 0;
-    while (done < clip.frameCount()) {
-        if (Clock::now() >= deadline)
-            return false;
-        const auto written = snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);
-        if (written > 0)
-            done += static_cast<std::size_t>(written);
-        else if (written == 0 || written == -EAGAIN)
-            snd_pcm_wait(pcm, MsUntil(deadline));
-        else if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0)
-            return false;
-    }
-    return true;
-}
-
-// A non-blocking drain either finishes inside the call (sound servers) or leaves the stream
-// draining for us to watch (hardware).
-void Drain(snd_pcm_t* pcm, Clock::time_point deadline)
-{
-    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED)
-        snd_pcm_start(pcm); // shorter than the start threshold
-    if (snd_pcm_drain(pcm) != -EAGAIN)
-        return;
-    while (snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(MsUntil(deadline), 10)));
-}
-
-std::vector<pid_t> ReadPids(const std::filesystem::path& file)
-{
-    std::vector<pid_t> pids;
-    std::ifstream in(file);
-    for (pid_t pid = 0; in >> pid;)
-        pids.push_back(pid);
-    return pids;
-}
-
-// The processes a thread of ours started, and theirs in turn.
-std::vector<pid_t> Descendants(pid_t thread)
-{
-    auto found = ReadPids("/proc/self/task/" + std::to_string(thread) + "/children");
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        std::error_code error;
-        std::filesystem::directory_iterator task("/proc/" + std::to_string(found[i]) + "/task", error);
-        for (; !error && task != std::filesystem::directory_iterator(); task.increment(error)) {
-            const auto more = ReadPids(task->path() / "children");
-            found.insert(found.end(), more.begin(), more.end());
-        }
-    }
-    return found;
-}
-
-snd_pcm_t* OpenDefault()
+snd_pcm_t* openDefault()
 {
     snd_pcm_t* pcm = nullptr;
     return snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0 ? pcm : nullptr;
 }
 
-bool Answers(const Clip& clip)
+// A client gives up on a server that hung after a while; the server is asked again, less and less
+// often, until it answers either way. One that is gone answers at once.
+snd_pcm_t* openAnswering(Clock::time_point start)
 {
-    snd_pcm_t* pcm = OpenDefault();
-    if (!pcm)
-        return false;
-    const bool ready = Configure(pcm, clip);
-    snd_pcm_close(pcm);
-    return ready;
+    auto tried = Clock::now();
+    snd_pcm_t* pcm = openDefault();
+    for (Ms pause = 250ms; !pcm && Clock::now() - tried >= HungOpen && Clock::now() - start < GiveUp;
+         pause = std::min(pause * 2, Ms(8s))) {
+        std::this_thread::sleep_for(pause);
+        tried = Clock::now();
+        pcm = openDefault();
+    }
+    return pcm;
 }
 
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+// Plays the whole clip however late it opened. A device that stops taking it keeps what it has and
+// is waited for until it has played that, so that the playback counts as stuck until then.
+Outcome playOut(snd_pcm_t* pcm, const Clip& clip, Clock::time_point start)
+{
+    const auto due = Clock::now() + clip.length() + Margin;
+    std::size_t done = 0;
+    while (done < clip.frameCount() && Clock::now() < due) {
+        const auto written = snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);
+        if (written > 0)
+            done += static_cast<std::size_t>(written);
+        else if (written == 0 || written == -EAGAIN)
+            snd_pcm_wait(pcm, msUntil(due, 50));
+        else if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0)
+            return Outcome::NoDevice;
+    }
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED)
+        snd_pcm_start(pcm); // shorter than the start threshold
+    // A non-blocking drain either finishes inside the call (sound servers) or leaves the stream
+    // draining for us to watch (hardware).
+    if (snd_pcm_drain(pcm) == -EAGAIN) {
+        for (Ms pause = 10ms; snd_pcm_state(pcm) == SND_PCM_STATE_DRAINING && Clock::now() - start < GiveUp;) {
+            std::this_thread::sleep_for(pause);
+            if (Clock::now() >= due)
+                pause = std::min(pause * 2, Ms(1s));
+        }
+    }
+    return done == clip.frameCount() ? Outcome::Played : Outcome::Overdue;
+}
+
+Outcome serve(int socket, const Request& request, const Clip& clip, Clock::time_point start)
+{
+    snd_pcm_t* pcm = openAnswering(start);
+    if (!pcm)
+        return Outcome::NoDevice;
+    const Report opened{false, Outcome::Played, msSince(start)};
+    ::send(socket, &opened, sizeof opened, MSG_NOSIGNAL);
+    Outcome outcome = Outcome::OpenedLate;
+    if (Clock::now() < Clock::time_point(std::chrono::nanoseconds(request.deadlineNs)))
+        outcome = configure(pcm, clip) ? playOut(pcm, clip, start) : Outcome::NoDevice;
+    snd_pcm_close(pcm); // drops whatever a late stream still holds
+    return outcome;
+}
+
+bool receive(int socket, Request& request, Clip& clip)
+{
+    iovec part{&request, sizeof request};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    if (::recvmsg(socket, &message, MSG_CMSG_CLOEXEC) != static_cast<ssize_t>(sizeof request))
+        return false;
+    const cmsghdr* header = CMSG_FIRSTHDR(&message);
+    if (!header || header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+        return false;
+    int memory = -1;
+    std::memcpy(&memory, CMSG_DATA(header), sizeof memory);
+    clip.channels = request.channels;
+    clip.rate = request.rate;
+    clip.frameBytes = request.channels * 2;
+    clip.frames.resize(request.bytes);
+    const bool read =
+        ::pread(memory, clip.frames.data(), clip.frames.size(), 0) == static_cast<ssize_t>(clip.frames.size());
+    ::close(memory);
+    return read && clip.channels > 0 && clip.rate > 0;
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// A command that ALSA pipes into and that stops reading ends the worker with SIGPIPE, quietly and
+// before alsa-lib's file plug-in can assert on the data it could not write.
+[[noreturn]] void runWorker(pid_t parent)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(0);
+    ::fcntl(WorkerFd, F_SETFD, FD_CLOEXEC); // the commands ALSA starts must not hold it open
+    snd_lib_error_set_handler(ignoreAlsaError);
+    for (;;) {
+        Request request;
+        Clip clip;
+        if (!receive(WorkerFd, request, clip))
+            ::_exit(0);
+        const auto start = Clock::now();
+        const Report done{true, serve(WorkerFd, request, clip, start), msSince(start)};
+        ::send(WorkerFd, &done, sizeof done, MSG_NOSIGNAL);
+    }
+}
+
+// Runs before main() when this program was started as a sound worker, so that nothing of the
+// program itself, no thread and no window, exists in it.
+__attribute__((constructor)) void runWorkerIfAsked()
+{
+    if (const char* parent = std::getenv(WorkerVariable)) {
+        const pid_t pid = static_cast<pid_t>(std::atol(parent));
+        ::unsetenv(WorkerVariable);
+        runWorker(pid);
+    }
+}
+
+// ---- the program's side
+
+// The process groups of the running workers, each holding the commands its ALSA started, for the
+// signal handlers to end.
+std::array<std::atomic<pid_t>, 4> workerGroups{};
+
+void endWorkersAndRaise(int signal)
+{
+    for (const auto& group : workerGroups)
+        if (const pid_t pid = group.load())
+            ::kill(-pid, SIGKILL);
+    ::raise(signal); // SA_RESETHAND has given the signal its default action back
+}
+
+// Only where the signal would end the program anyway; one that it ignores stays ignored.
+void endWorkersOnSignals()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            struct sigaction current {};
+            if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) ||
+                current.sa_handler != SIG_DFL)
+                continue;
+            struct sigaction ending {};
+            ending.sa_handler = endWorkersAndRaise;
+            sigemptyset(&ending.sa_mask);
+            ending.sa_flags = SA_RESETHAND;
+            ::sigaction(signal, &ending, nullptr);
+        }
+    });
+}
+
+const char* describe(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Played:
+        return "played";
+    case Outcome::NoDevice:
+        return "no device";
+    case Outcome::OpenedLate:
+        return "the device opened too late; dropped";
+    case Outcome::Overdue:
+        return "the device stopped taking the sound; the rest was dropped";
+    }
+    return "";
+}
 
 } // namespace
 
-// Shared by the caller and the thread that talks to ALSA, so the thread may outlive a caller
-// that stopped waiting.
-class AlsaWavePlayer::Playback {
+// The worker process, its socket, and the one request it may be busy with.
+class AlsaWavePlayer::Worker {
 public:
-    Playback(Clip clip, Clock::time_point deadline) : m_clip(std::move(clip)), m_deadline(deadline) {}
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
 
-    void run()
+    // Ends it at once, and the commands its ALSA started with it: after a sound they have ended
+    // anyway, and a stuck one would never end by itself.
+    ~Worker()
     {
-        m_thread = gettid();
-        // A command that ALSA pipes into may be ended under a write; that must not end the program.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-
-        play();
-        // A sound server gives up on a client it cannot reach after a while, but the stall
-        // lasts until the device answers again.
-        while (m_abandoned && !m_ending && !Answers(m_clip))
-            std::this_thread::sleep_for(AskAgain);
-        reach(Stage::Done);
+        if (m_pid > 0)
+            ::kill(-m_pid, SIGKILL);
+        if (m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RDWR); // wakes the watcher even if the worker cannot die yet
+        if (m_watcher.joinable())
+            m_watcher.join();
+        if (m_pid > 0) {
+            for (auto& group : workerGroups) {
+                pid_t mine = m_pid;
+                group.compare_exchange_strong(mine, 0);
+            }
+            // A process held inside a driver dies only once it leaves it; the program does not wait.
+            for (int i = 0; i < 20 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
+                std::this_thread::sleep_for(5ms);
+        }
+        if (m_socket >= 0)
+            ::close(m_socket);
     }
 
-    // False when the device did not open in time or the sound did not end in time: the playback
-    // is then abandoned, and stops as soon as its device answers.
-    bool waitUntilDone()
+    bool start()
     {
-        std::unique_lock lock(m_mutex);
-        const auto opened = std::min(Clock::now() + OpenWait, m_deadline);
-        const bool done = m_changed.wait_until(lock, opened, [this] { return m_stage != Stage::Opening; }) &&
-                          m_changed.wait_until(lock, m_deadline, [this] { return m_stage == Stage::Done; });
-        m_abandoned = !done;
-        return done;
+        int pair[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0)
+            return false;
+        m_socket = pair[0];
+        // dup2 onto the same number would keep close-on-exec.
+        int child = pair[1];
+        if (child == WorkerFd) {
+            child = ::fcntl(pair[1], F_DUPFD_CLOEXEC, WorkerFd + 1);
+            ::close(pair[1]);
+        }
+        std::vector<std::string> variables{std::string(WorkerVariable) + '=' + std::to_string(::getpid())};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::strncmp(*variable, WorkerVariable, sizeof WorkerVariable - 1) != 0)
+                variables.emplace_back(*variable);
+        std::vector<char*> environment;
+        for (auto& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, child, WorkerFd);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        // Its own process group, which the commands that its ALSA starts join.
+        posix_spawnattr_setpgroup(&attributes, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        char name[] = "tonavik-sound";
+        char* arguments[] = {name, nullptr};
+        endWorkersOnSignals();
+        const int failed =
+            ::posix_spawn(&m_pid, "/proc/self/exe", &actions, &attributes, arguments, environment.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(child);
+        if (failed) {
+            m_pid = 0;
+            return false;
+        }
+        for (auto& group : workerGroups) {
+            pid_t free = 0;
+            if (group.compare_exchange_strong(free, m_pid))
+                break;
+        }
+        return true;
     }
 
-    bool isDone()
+    bool post(const Clip& clip, Clock::time_point deadline)
     {
-        std::lock_guard lock(m_mutex);
-        return m_stage == Stage::Done;
+        const int memory = ::memfd_create("tonavik-sound", MFD_CLOEXEC);
+        if (memory < 0)
+            return false;
+        const Request request{std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count(),
+                              clip.channels, clip.rate, clip.frames.size()};
+        iovec part{const_cast<Request*>(&request), sizeof request};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &memory, sizeof memory);
+        const bool sent =
+            ::pwrite(memory, clip.frames.data(), clip.frames.size(), 0) == static_cast<ssize_t>(clip.frames.size()) &&
+            ::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(sizeof request);
+        ::close(memory);
+        m_busy = sent;
+        return sent;
     }
 
-    // The commands a stuck device pipes into never end by themselves. Once they are ended the
-    // thread wakes up, and must not open the device, and so start a command, again.
-    void end()
+    // Takes the worker's reports until its request is done or `until` has passed. False once the
+    // worker has ended.
+    bool await(Clock::time_point until)
     {
-        m_ending = true;
-        if (const pid_t thread = m_thread)
-            for (const pid_t child : Descendants(thread))
-                ::kill(child, SIGKILL);
+        while (m_busy) {
+            pollfd ready{m_socket, POLLIN, 0};
+            const int count = ::poll(&ready, 1, until == Clock::time_point::max() ? -1 : msUntil(until, 1000));
+            if (count == 0 && Clock::now() >= until)
+                return true;
+            if (count <= 0)
+                continue;
+            Report report;
+            const auto got = ::recv(m_socket, &report, sizeof report, MSG_DONTWAIT);
+            if (got == static_cast<ssize_t>(sizeof report)) {
+                if (report.done)
+                    qCInfo(lcSound, "%s after %d ms", describe(report.outcome), report.ms);
+                else
+                    qCInfo(lcSound, "opened after %d ms", report.ms);
+                m_busy = !report.done;
+            } else if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
+                qCInfo(lcSound, "the sound worker ended before the sound; no sound");
+                m_busy = false;
+                m_ended = true;
+                return false;
+            }
+        }
+        return true;
     }
+
+    // The request that the caller gave up on is waited for here, so that its end is known
+    // without asking.
+    void leaveBehind()
+    {
+        m_stuckSince = Clock::now();
+        m_stuckDone = false;
+        m_watcher = std::thread([this] {
+            await(Clock::time_point::max());
+            m_stuckDone = true;
+        });
+    }
+
+    // True while a request left behind has not ended.
+    bool isStuck()
+    {
+        if (m_watcher.joinable() && m_stuckDone)
+            m_watcher.join();
+        return m_watcher.joinable();
+    }
+
+    Clock::duration stuckFor() const { return Clock::now() - m_stuckSince; }
+    bool hasEnded() const { return m_ended; }
+    bool isBusy() const { return m_busy; }
 
 private:
-    enum class Stage { Opening, Playing, Done };
-
-    void play()
-    {
-        if (snd_pcm_t* pcm = OpenDefault()) {
-            if (!m_abandoned && Configure(pcm, m_clip)) {
-                reach(Stage::Playing);
-                if (!m_abandoned && WriteAll(pcm, m_clip, m_deadline))
-                    Drain(pcm, m_deadline);
-                else
-                    snd_pcm_drop(pcm); // a stalled server answers this only once it is back
-            }
-            snd_pcm_close(pcm); // drops whatever a late stream still holds
-        }
-    }
-
-    void reach(Stage stage)
-    {
-        std::lock_guard lock(m_mutex);
-        m_stage = stage;
-        m_changed.notify_all();
-    }
-
-    const Clip m_clip;
-    const Clock::time_point m_deadline;
-    std::atomic<pid_t> m_thread = 0;
-    std::atomic<bool> m_abandoned = false;
-    std::atomic<bool> m_ending = false;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    Stage m_stage = Stage::Opening;
+    pid_t m_pid = 0;
+    int m_socket = -1;
+    bool m_busy = false;
+    bool m_ended = false;
+    Clock::time_point m_stuckSince;
+    std::atomic<bool> m_stuckDone = false;
+    std::thread m_watcher;
 };
 
-AlsaWavePlayer::AlsaWavePlayer()
-{
-    snd_lib_error_set_handler(IgnoreAlsaError);
-}
+AlsaWavePlayer::AlsaWavePlayer() = default;
 
-AlsaWavePlayer::~AlsaWavePlayer()
-{
-    if (m_stuck && !m_stuck->isDone())
-        m_stuck->end();
-}
+AlsaWavePlayer::~AlsaWavePlayer() = default;
 
 void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
 {
-    if (m_stuck && !m_stuck->isDone())
-        return; // still no answer: silent, as with no device
-    m_stuck.reset();
-    auto clip = ParseWave(image);
-    if (!clip || clip->frameCount() == 0)
+    const auto start = Clock::now();
+    auto clip = parseWave(image);
+    if (!clip || clip->frameCount() == 0) {
+        qCInfo(lcSound, "not a sound that can be played");
         return;
-    const auto deadline = Clock::now() + clip->length() + Margin;
-    auto playback = std::make_shared<Playback>(std::move(*clip), deadline);
-    try {
-        std::thread worker([playback] { playback->run(); });
-        if (playback->waitUntilDone()) {
-            worker.join();
-        } else {
-            worker.detach();
-            m_stuck = std::move(playback);
+    }
+    if (m_worker && m_worker->isStuck()) {
+        if (m_worker->stuckFor() < GiveUp) {
+            qCInfo(lcSound, "skipped while a playback is stuck");
+            return; // silent, as with no device
         }
-    } catch (const std::system_error&) {
+        qCInfo(lcSound, "a playback stuck for %lld s is ended; the device is asked again",
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(m_worker->stuckFor()).count()));
+        m_worker.reset();
+    }
+    if (m_worker && m_worker->hasEnded())
+        m_worker.reset();
+    if (!m_worker) {
+        m_worker = std::make_unique<Worker>();
+        if (!m_worker->start()) {
+            qCInfo(lcSound, "no sound worker could be started");
+            m_worker.reset();
+            return;
+        }
+    }
+    const auto deadline = start + clip->length() + Margin;
+    if (!m_worker->post(*clip, deadline)) {
+        m_worker.reset();
+        return;
+    }
+    if (m_worker->await(deadline) && m_worker->isBusy()) {
+        qCInfo(lcSound, "gave up after %d ms", msSince(start));
+        m_worker->leaveBehind();
     }
 }
 

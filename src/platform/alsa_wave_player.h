@@ -8,9 +8,10 @@
 namespace tonavik {
 
 // Plays through ALSA's "default" PCM. The caller waits until the sound has been heard, but never
-// longer than the sound's length plus a short margin: a sound server that stops answering is left
-// behind rather than freezing the program. Until it answers again, further sounds return at once
-// and silently, as with no device.
+// longer than the sound's length plus a short margin; a device that answers late within that bound
+// plays the sound late. The ALSA calls run in a sound worker, a process of its own, so a device that
+// stops answering, or a command that ALSA's configuration pipes into, cannot freeze or end the
+// program. While a playback is stuck, further sounds return at once, silently.
 class AlsaWavePlayer : public WavePlayer {
 public:
     AlsaWavePlayer();
@@ -21,8 +22,8 @@ public:
     void play(const std::vector<std::uint8_t>& image) override;
 
 private:
-    class Playback;
-    std::shared_ptr<Playback> m_stuck; // the one playback left behind, until its device answers
+    class Worker;
+    std::unique_ptr<Worker> m_worker;
 };
 
 } // namespace tonavik

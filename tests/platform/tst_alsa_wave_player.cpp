@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -17,47 +18,55 @@ using tonavik::test::AlsaSandbox;
 using Bytes = std::vector<std::uint8_t>;
 
 Q_DECLARE_METATYPE(Bytes)
+Q_DECLARE_METATYPE(AlsaSandbox::Kind)
 
 namespace {
 
-void PutLe(Bytes& out, std::size_t value, int width)
+// Wall-clock bounds say what a pupil notices, with room for a loaded two-core machine: at a load
+// average near 10 a healthy 3 s sound returned after 3079 ms, a skipped sound after 0 ms, and a
+// program ended 10 ms after its last sound.
+constexpr qint64 MarginMs = 2000;   // the player's bound beyond a sound's length
+constexpr qint64 AtOnceMs = 500;    // a sound skipped while a playback is stuck holds nothing up
+constexpr qint64 PromptlyMs = 1000; // a program that ends with a playback stuck
+
+void putLe(Bytes& out, std::size_t value, int width)
 {
     for (int i = 0; i < width; ++i)
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void PutTag(Bytes& out, const char* tag)
+void putTag(Bytes& out, const char* tag)
 {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // fmtSize 18 is the program's own 46-byte header; 16 is the common 44-byte one.
-Bytes Image(const Bytes& samples, std::size_t fmtSize = 18)
+Bytes waveImage(const Bytes& samples, std::size_t fmtSize = 18)
 {
     Bytes out;
-    PutTag(out, "RIFF");
-    PutLe(out, 20 + fmtSize + samples.size(), 4);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutLe(out, fmtSize, 4);
+    putTag(out, "RIFF");
+    putLe(out, 20 + fmtSize + samples.size(), 4);
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    putLe(out, fmtSize, 4);
     for (std::size_t field : {1, 1})
-        PutLe(out, field, 2); // PCM, mono
+        putLe(out, field, 2); // PCM, mono
     for (std::size_t field : {22050, 22050})
-        PutLe(out, field, 4);
+        putLe(out, field, 4);
     for (std::size_t field : {1, 8})
-        PutLe(out, field, 2);
+        putLe(out, field, 2);
     if (fmtSize == 18)
-        PutLe(out, 0, 2);
-    PutTag(out, "data");
-    PutLe(out, samples.size(), 4);
+        putLe(out, 0, 2);
+    putTag(out, "data");
+    putLe(out, samples.size(), 4);
     out.insert(out.end(), samples.begin(), samples.end());
     return out;
 }
 
 // Every byte value, out of order, so a format conversion or a dropped byte shows. A different
 // seed gives a sound that shares no stretch with the others.
-Bytes Samples(int ms, int seed = 0)
+Bytes makeSamples(int ms, int seed = 0)
 {
     Bytes samples(static_cast<std::size_t>(ms) * 22050 / 1000);
     for (std::size_t i = 0; i < samples.size(); ++i)
@@ -65,18 +74,18 @@ Bytes Samples(int ms, int seed = 0)
     return samples;
 }
 
-Bytes With(Bytes image, std::size_t at, const Bytes& bytes)
+Bytes withBytes(Bytes image, std::size_t at, const Bytes& bytes)
 {
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
     return image;
 }
 
-QByteArray ToQByteArray(const Bytes& bytes)
+QByteArray toQByteArray(const Bytes& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-qint64 MsToPlay(AlsaWavePlayer& player, const Bytes& image)
+qint64 msToPlay(AlsaWavePlayer& player, const Bytes& image)
 {
     QElapsedTimer timer;
     timer.start();
@@ -84,10 +93,10 @@ qint64 MsToPlay(AlsaWavePlayer& player, const Bytes& image)
     return timer.elapsed();
 }
 
-qint64 MsToPlay(const Bytes& image)
+qint64 msToPlay(const Bytes& image)
 {
     AlsaWavePlayer player;
-    return MsToPlay(player, image);
+    return msToPlay(player, image);
 }
 
 struct Usage {
@@ -96,19 +105,19 @@ struct Usage {
     friend bool operator==(const Usage&, const Usage&) = default;
 };
 
-Usage Now()
+Usage usageNow()
 {
     const auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
     return {QDir(QStringLiteral("/proc/self/task")).entryList(entries).size(),
             QDir(QStringLiteral("/proc/self/fd")).entryList(entries).size()};
 }
 
-QString Describe(const Usage& usage)
+QString describe(const Usage& usage)
 {
     return QStringLiteral("%1 threads, %2 descriptors").arg(usage.threads).arg(usage.descriptors);
 }
 
-bool Alive(qint64 pid)
+bool isAlive(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
@@ -118,18 +127,38 @@ bool Alive(qint64 pid)
     return state < fields.size() && fields[state] != 'Z';
 }
 
-// Run as a program of its own by stuckPlaybackEndsWithTheProgram: plays twice into a device that
-// never takes the sound, says how long each took, and ends.
-const char ChildVariable[] = "TONAVIK_TEST_PLAY_AND_END";
+// The test runs itself as a child program with this variable set to what the child should do:
+// "end": play twice into a device that never takes the sound, say how long each took, and end;
+// "three": play the three lengths of the single-strings sequence, say how long each took, and end;
+// "wait": play once, say how long it took, and wait to be ended by a signal.
+const char ChildVariable[] = "TONAVIK_TEST_PLAYER_CHILD";
 
-int PlayAndEnd()
+int runChild(const QByteArray& what)
 {
+    // As a program started from a desktop: the signals that end it have their default action.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
     AlsaWavePlayer player;
-    const qint64 first = MsToPlay(player, Image(Samples(1000)));
-    const qint64 second = MsToPlay(player, Image(Samples(1000)));
-    std::printf("%lld %lld\n", static_cast<long long>(first), static_cast<long long>(second));
+    const std::vector<int> lengths = what == "three" ? std::vector{2000, 500, 1500}
+                                     : what == "end" ? std::vector{1000, 1000}
+                                                     : std::vector{1000};
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        std::printf("%lld ",
+                    static_cast<long long>(msToPlay(player, waveImage(makeSamples(lengths[i], static_cast<int>(i))))));
+    std::printf("\n");
     std::fflush(stdout);
+    if (what == "wait")
+        std::this_thread::sleep_for(std::chrono::seconds(60));
     return 0;
+}
+
+void startChild(QProcess& child, const char* what)
+{
+    auto environment =
+        child.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : child.processEnvironment();
+    environment.insert(QString::fromLatin1(ChildVariable), QString::fromLatin1(what));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
 }
 
 } // namespace
@@ -147,17 +176,26 @@ private slots:
     void stalledServer_data();
     void stalledServer();
     void stuckPlaybackEndsWithTheProgram();
+    void lateServerPlaysLate_data();
+    void lateServerPlaysLate();
+    void suspendedSinkFreezesOnce();
+    void commandThatEnds_data();
+    void commandThatEnds();
+    void signalEndsStuckCommands_data();
+    void signalEndsStuckCommands();
+    void saysWhatBecameOfEachSound_data();
+    void saysWhatBecameOfEachSound();
 };
 
 void TestAlsaWavePlayer::deliversSamplesUntouched_data()
 {
     QTest::addColumn<Bytes>("samples");
     QTest::addColumn<Bytes>("image");
-    const Bytes shortSound = Samples(100);
-    const Bytes oddLength = Samples(1500);
-    QTest::newRow("100 ms") << shortSound << Image(shortSound);
-    QTest::newRow("1500 ms, odd length") << oddLength << Image(oddLength);
-    QTest::newRow("44-byte header") << shortSound << Image(shortSound, 16);
+    const Bytes shortSound = makeSamples(100);
+    const Bytes oddLength = makeSamples(1500);
+    QTest::newRow("100 ms") << shortSound << waveImage(shortSound);
+    QTest::newRow("1500 ms, odd length") << oddLength << waveImage(oddLength);
+    QTest::newRow("44-byte header") << shortSound << waveImage(shortSound, 16);
 }
 
 void TestAlsaWavePlayer::deliversSamplesUntouched()
@@ -167,22 +205,22 @@ void TestAlsaWavePlayer::deliversSamplesUntouched()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     AlsaWavePlayer().play(image);
-    QCOMPARE(sandbox.captured(), ToQByteArray(samples));
+    QCOMPARE(sandbox.captured(), toQByteArray(samples));
 }
 
 void TestAlsaWavePlayer::ignoresMalformedImages_data()
 {
     QTest::addColumn<Bytes>("image");
-    const Bytes good = Image(Samples(2000));
+    const Bytes good = waveImage(makeSamples(2000));
     QTest::newRow("empty") << Bytes();
     QTest::newRow("too short") << Bytes(good.begin(), good.begin() + 10);
     QTest::newRow("cut inside the header") << Bytes(good.begin(), good.begin() + 40);
-    QTest::newRow("no RIFF tag") << With(good, 0, {'R', 'I', 'F', 'X'});
-    QTest::newRow("no WAVE tag") << With(good, 8, {'A', 'V', 'I', ' '});
-    QTest::newRow("no fmt chunk") << With(good, 12, {'j', 'u', 'n', 'k'});
-    QTest::newRow("not PCM") << With(good, 20, {3, 0});
-    QTest::newRow("12-bit samples") << With(good, 34, {12, 0});
-    QTest::newRow("data beyond the end") << With(good, 42, {0xFF, 0xFF, 0xFF, 0x7F});
+    QTest::newRow("no RIFF tag") << withBytes(good, 0, {'R', 'I', 'F', 'X'});
+    QTest::newRow("no WAVE tag") << withBytes(good, 8, {'A', 'V', 'I', ' '});
+    QTest::newRow("no fmt chunk") << withBytes(good, 12, {'j', 'u', 'n', 'k'});
+    QTest::newRow("not PCM") << withBytes(good, 20, {3, 0});
+    QTest::newRow("12-bit samples") << withBytes(good, 34, {12, 0});
+    QTest::newRow("data beyond the end") << withBytes(good, 42, {0xFF, 0xFF, 0xFF, 0x7F});
 }
 
 void TestAlsaWavePlayer::ignoresMalformedImages()
@@ -199,7 +237,7 @@ void TestAlsaWavePlayer::missingDeviceIsQuickAndSilent()
     AlsaSandbox sandbox(AlsaSandbox::Kind::NoDevice);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     qint64 ms = -1;
-    const QByteArray printed = tonavik::test::StderrOf([&] { ms = MsToPlay(Image(Samples(2000))); });
+    const QByteArray printed = tonavik::test::StderrOf([&] { ms = msToPlay(waveImage(makeSamples(2000))); });
     QCOMPARE(printed, QByteArray());
     QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }
@@ -209,8 +247,9 @@ void TestAlsaWavePlayer::returnsOnceSoundIsHeard()
     AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
     if (!sandbox.isReady())
         QSKIP(qPrintable(sandbox.errorString()));
-    const qint64 ms = MsToPlay(Image(Samples(3000)));
-    QVERIFY2(ms >= 3000 && ms < 4500, qPrintable(QString::number(ms)));
+    const qint64 ms = msToPlay(waveImage(makeSamples(3000)));
+    // Heard whole, and not given up on.
+    QVERIFY2(ms >= 3000 && ms < 3000 + MarginMs, qPrintable(QString::number(ms)));
 }
 
 void TestAlsaWavePlayer::stalledServer_data()
@@ -218,12 +257,13 @@ void TestAlsaWavePlayer::stalledServer_data()
     QTest::addColumn<int>("stopAtMs");
     QTest::addColumn<int>("longestWaitMs");
     QTest::addColumn<int>("stoppedMs");
-    // Opening takes a short wait of its own; once playing, the sound's length and the margin.
-    QTest::newRow("stopped before the sound") << 0 << 1300 << 0;
+    // A device that may still open late is waited for as long as one that stops while playing:
+    // the sound's length and the margin.
+    QTest::newRow("stopped before the sound") << 0 << 3300 << 0;
     QTest::newRow("stopped during the sound") << 400 << 3300 << 0;
     QTest::newRow("stopped as the sound ends") << 950 << 3300 << 0;
     // Longer than a PulseAudio client waits for the server before it gives up.
-    QTest::newRow("stopped for 35 s") << 0 << 1300 << 35000;
+    QTest::newRow("stopped for 35 s") << 0 << 3300 << 35000;
 }
 
 void TestAlsaWavePlayer::stalledServer()
@@ -235,10 +275,10 @@ void TestAlsaWavePlayer::stalledServer()
     if (!sandbox.isReady())
         QSKIP(qPrintable(sandbox.errorString()));
     AlsaWavePlayer player;
-    player.play(Image(Samples(100))); // libraries loaded, configuration read
-    const Usage usual = Now();
+    player.play(waveImage(makeSamples(100))); // libraries loaded, configuration read
+    const Usage usual = usageNow();
 
-    const Bytes sound = Image(Samples(1000));
+    const Bytes sound = waveImage(makeSamples(1000));
     qint64 firstMs = 0;
     qint64 laterMs = 0;
     Usage stuck;
@@ -250,30 +290,31 @@ void TestAlsaWavePlayer::stalledServer()
         });
         if (stopAtMs == 0)
             stopper.join();
-        firstMs = MsToPlay(player, sound);
+        firstMs = msToPlay(player, sound);
         if (stopper.joinable())
             stopper.join();
         std::this_thread::sleep_for(std::chrono::milliseconds(stoppedMs));
-        stuck = Now();
+        stuck = usageNow();
         for (int i = 0; i < 4; ++i)
-            laterMs = std::max(laterMs, MsToPlay(player, sound));
-        later = Now();
+            laterMs = std::max(laterMs, msToPlay(player, sound));
+        later = usageNow();
     });
     QCOMPARE(printed, QByteArray());
     QVERIFY2(firstMs <= longestWaitMs, qPrintable(QStringLiteral("first sound: %1 ms").arg(firstMs)));
-    QVERIFY2(laterMs < 100, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
-    QVERIFY2(later == stuck, qPrintable(Describe(stuck) + QStringLiteral(" grew to ") + Describe(later)));
+    QVERIFY2(laterMs < AtOnceMs, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
+    QVERIFY2(later == stuck, qPrintable(describe(stuck) + QStringLiteral(" grew to ") + describe(later)));
     QVERIFY2(stuck.threads <= usual.threads + 2 && stuck.descriptors <= usual.descriptors + 16,
-             qPrintable(Describe(usual) + QStringLiteral(" grew to ") + Describe(stuck)));
+             qPrintable(describe(usual) + QStringLiteral(" grew to ") + describe(stuck)));
 
     sandbox.thaw();
-    QVERIFY2(QTest::qWaitFor([&] { return Now() == usual; }, 3000),
-             qPrintable(Describe(Now()) + QStringLiteral(" after the server answered, usually ") + Describe(usual)));
-    const Bytes afterwards = Samples(500, 1);
-    player.play(Image(afterwards));
-    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured().endsWith(ToQByteArray(afterwards)); }, 2000),
+    QVERIFY2(
+        QTest::qWaitFor([&] { return usageNow() == usual; }, 3000),
+        qPrintable(describe(usageNow()) + QStringLiteral(" after the server answered, usually ") + describe(usual)));
+    const Bytes afterwards = makeSamples(500, 1);
+    player.play(waveImage(afterwards));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured().endsWith(toQByteArray(afterwards)); }, 2000),
              "the first sound after the server answered did not arrive whole");
-    QCOMPARE(Now(), usual);
+    QCOMPARE(usageNow(), usual);
 }
 
 // The program ends while a playback is stuck: at once, and the commands ALSA started go with it.
@@ -282,10 +323,7 @@ void TestAlsaWavePlayer::stuckPlaybackEndsWithTheProgram()
     AlsaSandbox sandbox(AlsaSandbox::Kind::NeverRead);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startChild(child, "end");
     QVERIFY(child.waitForReadyRead(10000));
     QElapsedTimer sinceLastSound;
     sinceLastSound.start();
@@ -296,17 +334,159 @@ void TestAlsaWavePlayer::stuckPlaybackEndsWithTheProgram()
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(ms.size(), 2);
     QVERIFY2(ms[0].toInt() <= 3300, ms[0].constData());
-    QVERIFY2(ms[1].toInt() < 100, ms[1].constData());
-    QVERIFY2(endMs < 500, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
+    QVERIFY2(ms[1].toInt() < AtOnceMs, ms[1].constData());
+    QVERIFY2(endMs < PromptlyMs, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
     QVERIFY(!sandbox.readers().isEmpty());
     for (qint64 reader : sandbox.readers())
-        QVERIFY2(QTest::qWaitFor([&] { return !Alive(reader); }, 1000), "a command ALSA started outlived the program");
+        QVERIFY2(QTest::qWaitFor([&] { return !isAlive(reader); }, 1000),
+                 "a command ALSA started outlived the program");
+}
+
+// A server that answers late, within the sound's bound: the whole sound is played late, and the
+// caller waits for it up to that bound.
+void TestAlsaWavePlayer::lateServerPlaysLate_data()
+{
+    QTest::addColumn<int>("stoppedMs");
+    QTest::newRow("0.5 s") << 500;
+    QTest::newRow("1.3 s") << 1300;
+    QTest::newRow("2.5 s") << 2500;
+}
+
+void TestAlsaWavePlayer::lateServerPlaysLate()
+{
+    QFETCH(int, stoppedMs);
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    const Bytes warmUp = makeSamples(100);
+    player.play(waveImage(warmUp));
+    const Bytes sound = makeSamples(1000, 1);
+    sandbox.freeze();
+    std::thread thawer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(stoppedMs));
+        sandbox.thaw();
+    });
+    const qint64 ms = msToPlay(player, waveImage(sound));
+    thawer.join();
+    // The bound is the sound's length plus 2 s; a sound that starts late within it ends late.
+    QVERIFY2(ms >= std::min(stoppedMs + 1000, 3000) - 50, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
+    QVERIFY2(ms < 1000 + MarginMs + 300, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured() == toQByteArray(warmUp) + toQByteArray(sound); }, 3000),
+             qPrintable(QStringLiteral("captured %1 bytes of %2")
+                            .arg(sandbox.captured().size())
+                            .arg(warmUp.size() + sound.size())));
+}
+
+// A sink that takes sound but never plays it: one bounded wait, then later sounds return at once
+// until it plays again.
+void TestAlsaWavePlayer::suspendedSinkFreezesOnce()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    player.play(waveImage(makeSamples(100)));
+    QVERIFY(sandbox.suspendSink(true));
+    const qint64 first = msToPlay(player, waveImage(makeSamples(1000)));
+    std::this_thread::sleep_for(std::chrono::seconds(1)); // the pupil clicks again
+    const qint64 second = msToPlay(player, waveImage(makeSamples(1000)));
+    QVERIFY2(first < 1000 + MarginMs + 300, qPrintable(QStringLiteral("first sound: %1 ms").arg(first)));
+    QVERIFY2(second < AtOnceMs, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
+    QVERIFY(sandbox.suspendSink(false));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const qint64 resumed = msToPlay(player, waveImage(makeSamples(1000)));
+    QVERIFY2(resumed >= 1000 && resumed < 1000 + MarginMs,
+             qPrintable(QStringLiteral("after resuming: %1 ms").arg(resumed)));
+}
+
+// "default" writes, as fast as it can, into a command that ends before it has read everything.
+void TestAlsaWavePlayer::commandThatEnds_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("true") << QStringLiteral("true");
+    QTest::newRow("fails") << QStringLiteral("sh -c 'exit 1'");
+    QTest::newRow("reads part") << QStringLiteral("head -c 30000 > /dev/null");
+}
+
+void TestAlsaWavePlayer::commandThatEnds()
+{
+    QFETCH(QString, command);
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Piped, command);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    startChild(child, "three");
+    QVERIFY(child.waitForFinished(20000));
+    const QByteArray printed = child.readAllStandardError();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
+    QCOMPARE(printed, QByteArray());
+}
+
+// The program is ended by a signal while a command that ALSA started takes no sound: the command
+// ends with it.
+void TestAlsaWavePlayer::signalEndsStuckCommands_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestAlsaWavePlayer::signalEndsStuckCommands()
+{
+    QFETCH(int, signal);
+    AlsaSandbox sandbox(AlsaSandbox::Kind::NeverRead);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    startChild(child, "wait");
+    QVERIFY(child.waitForReadyRead(10000));
+    QVERIFY(!sandbox.readers().isEmpty());
+    ::kill(static_cast<pid_t>(child.processId()), signal);
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(child.exitCode(), signal);
+    for (qint64 reader : sandbox.readers())
+        QVERIFY2(QTest::qWaitFor([&] { return !isAlive(reader); }, 1000),
+                 "a command ALSA started outlived the program");
+}
+
+// Asked to, the player says on stderr what became of each sound.
+void TestAlsaWavePlayer::saysWhatBecameOfEachSound_data()
+{
+    QTest::addColumn<AlsaSandbox::Kind>("kind");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("played") << AlsaSandbox::Kind::Capture
+                            << QStringList{QStringLiteral("opened after"), QStringLiteral("played after")};
+    QTest::newRow("no device") << AlsaSandbox::Kind::NoDevice << QStringList{QStringLiteral("no device after")};
+    QTest::newRow("stuck") << AlsaSandbox::Kind::NeverRead
+                           << QStringList{QStringLiteral("gave up after"),
+                                          QStringLiteral("skipped while a playback is stuck")};
+}
+
+void TestAlsaWavePlayer::saysWhatBecameOfEachSound()
+{
+    QFETCH(AlsaSandbox::Kind, kind);
+    QFETCH(QStringList, said);
+    AlsaSandbox sandbox(kind);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    child.setProcessEnvironment(environment);
+    startChild(child, "end");
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    for (const QString& words : said)
+        QVERIFY2(printed.contains(QStringLiteral("tonavik.sound: ") + words), qPrintable(printed));
 }
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet(ChildVariable))
-        return PlayAndEnd();
+        return runChild(qgetenv(ChildVariable));
     QCoreApplication app(argc, argv);
     TestAlsaWavePlayer test;
     return QTest::qExec(&test, argc, argv);

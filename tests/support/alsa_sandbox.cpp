@@ -52,7 +52,8 @@ QByteArray Quoted(const QString& text)
 
 // ALSA only rereads its configuration when the list of top-level files changes, so each sandbox
 // names its own file in ALSA_CONFIG_PATH rather than relying on a new HOME.
-AlsaSandbox::AlsaSandbox(Kind kind) : m_dir(QDir::tempPath() + QStringLiteral("/tonavik-alsa-XXXXXX"))
+AlsaSandbox::AlsaSandbox(Kind kind, const QString& command)
+    : m_dir(QDir::tempPath() + QStringLiteral("/tonavik-alsa-XXXXXX"))
 {
     for (const char* name :
          {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "ALSA_CONFIG_PATH"})
@@ -81,7 +82,7 @@ AlsaSandbox::AlsaSandbox(Kind kind) : m_dir(QDir::tempPath() + QStringLiteral("/
     if (kind == Kind::NeverRead &&
         writeFile(ReaderName, "#!/bin/sh\necho $$ $PPID >> " + Quoted(path(ReadersName)) + "\nexec sleep 600\n"))
         QFile::setPermissions(path(ReaderName), QFile::ReadOwner | QFile::ExeOwner);
-    writeFile(ConfigName, deviceConfig(kind));
+    writeFile(ConfigName, deviceConfig(kind, command));
     const QString alsaConf =
         qEnvironmentVariable("ALSA_CONFIG_DIR", QStringLiteral("/usr/share/alsa")) + QStringLiteral("/alsa.conf");
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsaConf) + ':' + QFile::encodeName(path(ConfigName)));
@@ -116,6 +117,17 @@ void AlsaSandbox::thaw()
         ::kill(static_cast<pid_t>(m_server.processId()), SIGCONT);
 }
 
+bool AlsaSandbox::suspendSink(bool suspended)
+{
+    if (m_server.state() != QProcess::Running)
+        return false;
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("--server=unix:") + path(SocketName), QStringLiteral("suspend-sink"),
+                 QStringLiteral("null"), suspended ? QStringLiteral("1") : QStringLiteral("0")});
+    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
 QList<qint64> AlsaSandbox::readers() const
 {
     QList<qint64> pids;
@@ -141,7 +153,7 @@ bool AlsaSandbox::writeFile(const QString& name, const QByteArray& text)
     return false;
 }
 
-QByteArray AlsaSandbox::deviceConfig(Kind kind) const
+QByteArray AlsaSandbox::deviceConfig(Kind kind, const QString& command) const
 {
     // The file plugin with no plug layer, so no conversion can touch the bytes; appending through
     // a pipe keeps every stream, where a plain file would hold only the last.
@@ -159,6 +171,8 @@ QByteArray AlsaSandbox::deviceConfig(Kind kind) const
         return "pcm.!default { type plug; slave.pcm \"hw:99\" }\nctl.!default { type hw; card 99 }\n";
     case Kind::NeverRead:
         return "pcm.!default " + pipedInto("\"null\"", path(ReaderName)) + "\n";
+    case Kind::Piped:
+        return "pcm.!default " + pipedInto("\"null\"", command) + "\n";
     case Kind::PulseNullSink:
         return "pcm.!default " + pulse + "\nctl.!default " + pulse + "\n";
     case Kind::PulseCapture:

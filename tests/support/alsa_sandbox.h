@@ -25,9 +25,10 @@ public:
         PulseNullSink, // a private PulseAudio server that plays into a null sink in real time
         PulseCapture,  // as PulseNullSink, and every byte the server takes lands in a file on its way
         NeverRead,     // "default" pipes every byte into a command that never reads them
+        Piped,         // "default" pipes every byte into the command given, as fast as it comes
     };
 
-    explicit AlsaSandbox(Kind kind);
+    explicit AlsaSandbox(Kind kind, const QString& command = {});
     ~AlsaSandbox();
     AlsaSandbox(const AlsaSandbox&) = delete;
     AlsaSandbox& operator=(const AlsaSandbox&) = delete;
@@ -44,6 +45,9 @@ public:
     // PulseNullSink, PulseCapture: the server stops answering (SIGSTOP) until thawed.
     void freeze();
     void thaw();
+    // PulseNullSink, PulseCapture: the server's sink holds every stream without playing it, as a
+    // suspended sink does, until resumed.
+    bool suspendSink(bool suspended);
 
     // NeverRead: the process ids of the commands "default" has started so far, and of the shells
     // that started them.
@@ -55,7 +59,7 @@ public:
 private:
     void remember(const char* name);
     bool writeFile(const QString& name, const QByteArray& text);
-    QByteArray deviceConfig(Kind kind) const;
+    QByteArray deviceConfig(Kind kind, const QString& command) const;
     QByteArray serverScript() const;
     void startServer();
     bool waitForServer();
