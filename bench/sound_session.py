@@ -409,18 +409,16 @@ def compare(run, samples, other):
     print("\ntwo recorders of the same monitor:")
     a, gaps_a = recording_report("parec (pulse protocol)", samples)
     b, gaps_b = recording_report("pw-record (PipeWire) ", other)
-    # Tones matched in order; a recorder's own losses shorten tones but do not zero-fill them. When
-    # the counts differ, by their starts relative to the first tone heard by both.
-    shift, matched = None, {k: k for k in range(len(b))} if len(a) == len(b) else {}
-    for k, t in enumerate(b if not matched else []):
-        if shift is None:
-            shift = next((s[0] - t[0] for s in a if abs((s[1] - s[0]) - (t[1] - t[0])) < RATE // 10), None)
-            if shift is None:
-                continue
-        j = min(range(len(a)), key=lambda i: abs(a[i][0] - (t[0] + shift)), default=None)
-        if j is not None and abs(a[j][0] - (t[0] + shift)) < RATE // 20:
-            matched[k] = j
-            shift = a[j][0] - t[0]
+    # Tones matched in order; a recorder's own losses shorten tones but do not zero-fill them, and
+    # one that started later may miss the first. The shift that pairs the most tones of alike
+    # length wins.
+    def pairs(shift):
+        return {k: k + shift for k in range(len(b)) if 0 <= k + shift < len(a)}
+
+    def alike(matched):
+        return sum(1 for k, j in matched.items() if abs((a[j][1] - a[j][0]) - (b[k][1] - b[k][0])) < RATE // 10)
+
+    matched = max((pairs(shift) for shift in range(-3, 4)), key=alike)
     both = sum(1 for k in gaps_b if k in matched and matched[k] in gaps_a)
     print("tones matched %d; with gaps in both %d, in parec only %d, in pw-record only %d" % (
         len(matched), both, len(gaps_a) - both, len(gaps_b) - both))
@@ -516,15 +514,24 @@ def main():
     recorder.join(2)
     other = second.samples() if second else array.array("f")
 
-    late = []
+    late, wall = [], time.time() - time.monotonic()
     for log in ("pipewire.log", "pipewire-pulse.log"):
         try:
             with open(os.path.join(work, log), errors="replace") as f:
                 for line in f:
-                    # "[I][00843.342501] pw.node | [ impl-node.c: 1058 dump_states()] (name-44) client too slow! ..."
-                    if "too slow" in line or "underflow" in line or "overflow" in line:
+                    # 0.3: "[I][00843.342501] pw.node | [ impl-node.c: 1058 dump_states()] (name-44) client too
+                    # slow! ...", the monotonic clock; 1.4: "[I][13:10:56.179010] ... (name-44) xrun ...", the
+                    # time of day.
+                    if any(word in line for word in ("too slow", "xrun", "underflow", "overflow", "underrun")):
                         stamp = line.split("]", 2)[1].lstrip("[")
-                        late.append((float(stamp), log.split(".")[0] + ":" + line.split("] ", 2)[-1].strip()[:90]))
+                        if ":" in stamp:
+                            h, m, sec = stamp.split(":")
+                            day = time.localtime()
+                            midnight = time.mktime((day.tm_year, day.tm_mon, day.tm_mday, 0, 0, 0, 0, 0, -1))
+                            when = midnight + int(h) * 3600 + int(m) * 60 + float(sec) - wall
+                        else:
+                            when = float(stamp)
+                        late.append((when, log.split(".")[0] + ":" + line.split("] ", 2)[-1].strip()[:110]))
         except (OSError, ValueError, IndexError):
             pass
     run = dict(route=args.route, late=late, clicks=clicks, listens=list(range(listens, listens + args.listens)),
