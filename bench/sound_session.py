@@ -399,7 +399,7 @@ def recording_report(name, samples):
         print("  tone %3d at %8.3f s short: %.1f ms, %d frames less than the median; starts %s" % (
             k, found[k][0] / RATE, lengths[k] * 1000 / RATE, listened - lengths[k],
             "whole" if any(same(samples[found[k][0]:found[k][0] + 2400], w[:2400]) for w in whole) else "late"))
-    return found, gapped
+    return found, gapped, set(short)
 
 
 def compare(run, samples, other):
@@ -407,8 +407,8 @@ def compare(run, samples, other):
     if not other:
         return
     print("\ntwo recorders of the same monitor:")
-    a, gaps_a = recording_report("parec (pulse protocol)", samples)
-    b, gaps_b = recording_report("pw-record (PipeWire) ", other)
+    a, gaps_a, short_a = recording_report("parec (pulse protocol)", samples)
+    b, gaps_b, short_b = recording_report("pw-record (PipeWire) ", other)
     # Tones matched in order; a recorder's own losses shorten tones but do not zero-fill them, and
     # one that started later may miss the first. The shift that pairs the most tones of alike
     # length wins.
@@ -420,6 +420,9 @@ def compare(run, samples, other):
 
     matched = max((pairs(shift) for shift in range(-3, 4)), key=alike)
     both = sum(1 for k in gaps_b if k in matched and matched[k] in gaps_a)
+    # A tone short in both recordings without a gap lost its start or end in playback.
+    print("tones short in both without a gap (lost in playback): %d" % sum(
+        1 for k in short_b if k in matched and matched[k] in short_a and k not in gaps_b and matched[k] not in gaps_a))
     print("tones matched %d; with gaps in both %d, in parec only %d, in pw-record only %d" % (
         len(matched), both, len(gaps_a) - both, len(gaps_b) - both))
 
