@@ -17,15 +17,22 @@ Reports, per route:
 - how long the window is blocked per 3.0 s sound, and how much of that follows the last sample;
 - the pause between the single-strings sequence's tones beyond what the sequence itself makes
   (0.5 s of silence played and four 50 ms timer ticks): the cost of two playbacks' ends and starts;
-- gaps of exact silence inside tones, and bursts near full negative scale at their ends.
-The recorder asks for 50 ms, so that it never makes the server's cycle shorter than the program
+- gaps of exact silence inside tones, and bursts near full negative scale at their ends;
+- on the PipeWire routes, the same monitor recorded a second time by pw-record, PipeWire's own
+  client: a gap both recordings hold at the same place was lost in playback, one that only one
+  holds was that recorder's loss. Whether the sound after a gap goes on where it stopped (held
+  back: a cycle of silence was added) or further on (lost), what the servers logged about late
+  clients and underflows at that moment (PIPEWIRE_DEBUG=3), and the tones either recorder heard
+  short are listed too.
+The recorders ask for 50 ms, so that it never makes the server's cycle shorter than the program
 does. Run as root, everything runs at nice -15: other work on the machine disturbs the figures
 less, as on a classroom PC.
 
 Needs, as root when missing (installed by this script): pipewire pipewire-bin wireplumber
-pipewire-pulse dbus-daemon pulseaudio pulseaudio-utils xvfb xdotool. pipewire-alsa would remove
-pulseaudio, which the test suite needs, so its ALSA plug-in is fetched with `apt-get download`,
-unpacked with `dpkg -x` into the temporary folder and named in a private ALSA configuration.
+pipewire-pulse (or pulseaudio) libasound2-plugins dbus-daemon pulseaudio-utils xvfb xdotool. Where
+pipewire-alsa is not installed (on Debian 12 it would remove pulseaudio, which the test suite
+needs), its ALSA plug-in is fetched with `apt-get download`, unpacked with `dpkg -x` into the
+temporary folder and named in a private ALSA configuration.
 """
 
 import argparse
