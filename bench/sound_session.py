@@ -24,7 +24,7 @@ Reports, per route:
   back: a cycle of silence was added) or further on (lost), what the servers logged about late
   clients and underflows at that moment (PIPEWIRE_DEBUG=3), and the tones either recorder heard
   short are listed too.
-The recorders ask for 50 ms, so that it never makes the server's cycle shorter than the program
+The recorders ask for 50 ms, so that they never make the server's cycle shorter than the program
 does. Run as root, everything runs at nice -15: other work on the machine disturbs the figures
 less, as on a classroom PC.
 
