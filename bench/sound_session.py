@@ -17,15 +17,22 @@ Reports, per route:
 - how long the window is blocked per 3.0 s sound, and how much of that follows the last sample;
 - the pause between the single-strings sequence's tones beyond what the sequence itself makes
   (0.5 s of silence played and four 50 ms timer ticks): the cost of two playbacks' ends and starts;
-- gaps of exact silence inside tones, and bursts near full negative scale at their ends.
-The recorder asks for 50 ms, so that it never makes the server's cycle shorter than the program
+- gaps of exact silence inside tones, and bursts near full negative scale at their ends;
+- on the PipeWire routes, the same monitor recorded a second time by pw-record, PipeWire's own
+  client: a gap both recordings hold at the same place was lost in playback, one that only one
+  holds was that recorder's loss. Whether the sound after a gap goes on where it stopped (held
+  back: a cycle of silence was added) or further on (lost), what the servers logged about late
+  clients and underflows at that moment (PIPEWIRE_DEBUG=3), and the tones either recorder heard
+  short are listed too.
+The recorders ask for 50 ms, so that they never make the server's cycle shorter than the program
 does. Run as root, everything runs at nice -15: other work on the machine disturbs the figures
 less, as on a classroom PC.
 
 Needs, as root when missing (installed by this script): pipewire pipewire-bin wireplumber
-pipewire-pulse dbus-daemon pulseaudio pulseaudio-utils xvfb xdotool. pipewire-alsa would remove
-pulseaudio, which the test suite needs, so its ALSA plug-in is fetched with `apt-get download`,
-unpacked with `dpkg -x` into the temporary folder and named in a private ALSA configuration.
+pipewire-pulse (or pulseaudio) libasound2-plugins dbus-daemon pulseaudio-utils xvfb xdotool. Where
+pipewire-alsa is not installed (on Debian 12 it would remove pulseaudio, which the test suite
+needs), its ALSA plug-in is fetched with `apt-get download`, unpacked with `dpkg -x` into the
+temporary folder and named in a private ALSA configuration.
 """
 
 import argparse
@@ -45,8 +52,9 @@ import threading
 import time
 
 RATE = 48000
-PACKAGES = ["pipewire", "pipewire-bin", "wireplumber", "pipewire-pulse", "dbus-daemon", "pulseaudio",
-            "pulseaudio-utils", "xvfb", "xdotool"]
+PACKAGES = {"pipewire": ["pipewire", "pipewire-bin", "wireplumber", "pipewire-pulse", "libasound2-plugins"],
+            "pulseaudio": ["pulseaudio", "libasound2-plugins"]}
+COMMON_PACKAGES = ["dbus-daemon", "pulseaudio-utils", "xvfb", "xdotool"]
 # Client-area places of the buttons.
 START = (312, 484)
 LISTEN = (348, 460)
@@ -57,15 +65,22 @@ FUTEX = "202"
 PART_PAUSE = 0.7
 
 
-def install_missing():
-    missing = [p for p in PACKAGES if subprocess.run(["dpkg-query", "-W", "-f=${Status}", p], capture_output=True,
-                                                     text=True).stdout.find("install ok installed") < 0]
+def installed(package):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Status}", package], capture_output=True,
+                          text=True).stdout.find("install ok installed") >= 0
+
+
+def install_missing(route):
+    needed = PACKAGES["pulseaudio" if route == "pulseaudio" else "pipewire"] + COMMON_PACKAGES
+    missing = [p for p in needed if not installed(p)]
     if missing:
         subprocess.run(["apt-get", "install", "-y", "--no-install-recommends", *missing], check=True,
                        env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
 
 
 def unpack_pipewire_alsa(work):
+    if installed("pipewire-alsa"):
+        return glob.glob("/usr/lib/*/alsa-lib/libasound_module_pcm_pipewire.so")[0].rsplit("/", 1)[0]
     subprocess.run(["apt-get", "download", "pipewire-alsa"], cwd=work, check=True, capture_output=True)
     subprocess.run(["dpkg", "-x", glob.glob(os.path.join(work, "pipewire-alsa_*.deb"))[0], os.path.join(work, "pa")],
                    check=True)
@@ -96,11 +111,16 @@ class Session:
 
     def stop(self):
         for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-                process.wait(3)
-            except (ProcessLookupError, subprocess.TimeoutExpired):
-                os.killpg(process.pid, signal.SIGKILL)
+            self.end(process)
+
+    def end(self, process):
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(3)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            os.killpg(process.pid, signal.SIGKILL)
+        if process in self.processes:
+            self.processes.remove(process)
 
     def wait_for(self, condition, seconds, what):
         deadline = time.monotonic() + seconds
@@ -137,11 +157,12 @@ class Session:
                 f.write("context.objects = [ { factory = adapter args = { factory.name = support.null-audio-sink\n"
                         "  node.name = bench media.class = Audio/Sink object.linger = true\n"
                         "  audio.position = [ FL FR ] } } ]\n")
-            self.start(["pipewire"])
+            # At info level the server names every client that missed its cycle ("client too slow").
+            self.start(["pipewire"], env=dict(self.env, PIPEWIRE_DEBUG="3"))
             self.wait_for(lambda: os.path.exists(os.path.join(self.env["XDG_RUNTIME_DIR"], "pipewire-0")), 5,
                           "pipewire")
             self.start(["wireplumber"])
-            self.start(["pipewire-pulse"])
+            self.start(["pipewire-pulse"], env=dict(self.env, PIPEWIRE_DEBUG="3"))
         self.wait_for(lambda: subprocess.run(["pactl", "-s", self.pulse_socket, "info"], env=self.env,
                                              capture_output=True).returncode == 0, 10, "the pulse server")
 
@@ -169,9 +190,10 @@ class Session:
             f.write(text)
 
     def start_display(self):
+        """Xvfb on a display number it finds free itself; None when it found none."""
         read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
-                   pass_fds=(write,))
+        server = self.start(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
+                            pass_fds=(write,))
         os.close(write)
         number = b""
         while not number.endswith(b"\n"):
@@ -180,7 +202,34 @@ class Session:
                 break
             number += chunk
         os.close(read)
+        if not number.strip().isdigit():
+            self.end(server)
+            return None
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        return server
+
+    def start_program(self, program, attempts=3):
+        """The program and its window on a display of its own. Another X server on the machine may
+        take or hold the number Xvfb chose (one in another mount namespace shares the abstract
+        socket name but not the lock file): a window that does not come is tried again on a new
+        server, not taken as the program's failure."""
+        for attempt in range(attempts):
+            server = self.start_display()
+            if server is None:
+                continue
+            tonavik = self.start([program], env=self.program_environment())
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and tonavik.poll() is None:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tonavik$"], env=self.env,
+                                       capture_output=True, text=True).stdout.split()
+                if found:
+                    return tonavik, found[0]
+                time.sleep(0.1)
+            print("no window on %s (attempt %d): a new display" % (self.env["DISPLAY"], attempt + 1),
+                  file=sys.stderr)
+            self.end(tonavik)
+            self.end(server)
+        self.wait_for(lambda: False, 0, "the program's window")
 
 
 class Recorder(threading.Thread):
@@ -221,6 +270,33 @@ class Recorder(threading.Thread):
     def __len__(self):
         with self.lock:
             return len(self.samples)
+
+
+class PwRecorder:
+    """A second, independent recorder of the same monitor, through PipeWire's own client library
+    (not the pulse server): a cycle missing in both recordings was lost in playback, one missing in
+    one only was lost by that recorder."""
+
+    def __init__(self, session):
+        self.path = os.path.join(session.work, "pw-record.wav")
+        self.process = session.start(["pw-record", "--target", "bench", "-P", "{ stream.capture.sink = true }",
+                                      "--rate", str(RATE), "--channels", "1", "--format", "f32", "--latency", "50ms",
+                                      self.path])
+
+    def samples(self):
+        """The float samples of the file's data chunk; a recorder ended by a signal may leave its size unset."""
+        found = array.array("f")
+        try:
+            with open(self.path, "rb") as f:
+                image = f.read()
+        except OSError:
+            return found
+        at = 12
+        while at + 8 <= len(image) and image[at:at + 4] != b"data":
+            at += 8 + int.from_bytes(image[at + 4:at + 8], "little")
+        body = image[at + 8:]
+        found.frombytes(body[:len(body) // 4 * 4])
+        return found
 
 
 class Blocking(threading.Thread):
@@ -277,6 +353,87 @@ def gaps(samples, tone):
     return found
 
 
+def gaps_at(samples, tone):
+    """(offset in the tone, length) of each run of exact silence of 1 ms or more inside it."""
+    found, run = [], 0
+    for i, x in enumerate(samples[tone[0]:tone[1]]):
+        if x == 0.0:
+            run += 1
+        else:
+            if run >= RATE // 1000:
+                found.append((i - run, run))
+            run = 0
+    return found
+
+
+def same(a, b):
+    return len(a) == len(b) and all(abs(x - y) < 1e-6 for x, y in zip(a, b))
+
+
+def what_became(samples, tone, gap, references):
+    """Whether the sound after a gap goes on where it stopped (held back: the gap was added) or
+    further on (the gap's samples were lost), judged against a whole tone of the same sound."""
+    offset, length = gap
+    head = samples[tone[0]:tone[0] + RATE // 10]
+    after = samples[tone[0] + offset + length:tone[0] + offset + length + RATE // 100]
+    for ref in references:
+        if offset < RATE // 10 or not same(head, ref[:len(head)]):
+            continue
+        if same(after, ref[offset:offset + len(after)]):
+            return "held back"
+        if same(after, ref[offset + length:offset + length + len(after)]):
+            return "lost"
+    return "not judged"
+
+
+def recording_report(name, samples):
+    found = tones(samples)
+    whole = [samples[t[0]:t[1] + 1] for t in found if not gaps_at(samples, t)]
+    lengths = [t[1] - t[0] for t in found]
+    listened = statistics.median(lengths) if lengths else 0
+    gapped = {}
+    for k, t in enumerate(found):
+        for gap in gaps_at(samples, t):
+            gapped.setdefault(k, []).append((gap, what_became(samples, t, gap, whole)))
+    short = [k for k, n in enumerate(lengths) if abs(n - listened) < RATE // 10 and listened - n >= RATE // 200]
+    print("%s: %d tones, %d with gaps, %d of the 3.0 s ones short by 5 ms or more" % (name, len(found), len(gapped),
+                                                                                      len(short)))
+    for k, found_gaps in sorted(gapped.items()):
+        print("  tone %3d at %8.3f s, %6.1f ms long: %s" % (
+            k, found[k][0] / RATE, lengths[k] * 1000 / RATE,
+            "; ".join("%d frames at +%.1f ms, %s" % (g[1], g[0] * 1000 / RATE, how) for g, how in found_gaps)))
+    for k in short:
+        print("  tone %3d at %8.3f s short: %.1f ms, %d frames less than the median; starts %s" % (
+            k, found[k][0] / RATE, lengths[k] * 1000 / RATE, listened - lengths[k],
+            "whole" if any(same(samples[found[k][0]:found[k][0] + 2400], w[:2400]) for w in whole) else "late"))
+    return found, gapped, set(short)
+
+
+def compare(run, samples, other):
+    """Gaps and short tones in each of the two recordings, and which tones they share."""
+    if not other:
+        return
+    print("\ntwo recorders of the same monitor:")
+    a, gaps_a, short_a = recording_report("parec (pulse protocol)", samples)
+    b, gaps_b, short_b = recording_report("pw-record (PipeWire) ", other)
+    # Tones matched in order; a recorder's own losses shorten tones but do not zero-fill them, and
+    # one that started later may miss the first. The shift that pairs the most tones of alike
+    # length wins.
+    def pairs(shift):
+        return {k: k + shift for k in range(len(b)) if 0 <= k + shift < len(a)}
+
+    def alike(matched):
+        return sum(1 for k, j in matched.items() if abs((a[j][1] - a[j][0]) - (b[k][1] - b[k][0])) < RATE // 10)
+
+    matched = max((pairs(shift) for shift in range(-3, 4)), key=alike)
+    both = sum(1 for k in gaps_b if k in matched and matched[k] in gaps_a)
+    # A tone short in both recordings without a gap lost its start or end in playback.
+    print("tones short in both without a gap (lost in playback): %d" % sum(
+        1 for k in short_b if k in matched and matched[k] in short_a and k not in gaps_b and matched[k] not in gaps_a))
+    print("tones matched %d; with gaps in both %d, in parec only %d, in pw-record only %d" % (
+        len(matched), both, len(gaps_a) - both, len(gaps_b) - both))
+
+
 def end_burst(samples, tone):
     """Milliseconds near full negative scale in the tone's last 20 ms."""
     tail = samples[max(tone[0], tone[1] - RATE // 50):tone[1] + 1]
@@ -303,12 +460,18 @@ def main():
         samples = array.array("f")
         with open(os.path.join(args.analyse, "monitor.f32"), "rb") as f:
             samples.frombytes(f.read())
+        other = array.array("f")
+        if os.path.exists(os.path.join(args.analyse, "pw-record.f32")):
+            with open(os.path.join(args.analyse, "pw-record.f32"), "rb") as f:
+                other.frombytes(f.read())
         with open(os.path.join(args.analyse, "run.json")) as f:
-            analyse(json.load(f), samples)
+            run = json.load(f)
+        analyse(run, samples)
+        compare(run, samples, other)
         return
     program = os.path.abspath(os.path.join(args.build, "tonavik"))
 
-    install_missing()
+    install_missing(args.route)
     try:
         # Everything started from here inherits it: a busy machine is not what a classroom PC is.
         os.nice(-15)
@@ -319,17 +482,13 @@ def main():
     try:
         session.alsa_config(unpack_pipewire_alsa(work) if args.route == "pipewire" else None)
         session.start_server()
-        session.start_display()
         recorder = Recorder(session)
         recorder.start()
-        tonavik = session.start([program], env=session.program_environment())
+        second = PwRecorder(session) if args.route != "pulseaudio" else None
+        tonavik, window = session.start_program(program)
         blocking = Blocking(tonavik.pid)
         blocking.start()
         xdo = lambda *a: subprocess.run(["xdotool", *map(str, a)], env=session.env, capture_output=True, text=True)
-        found = []
-        session.wait_for(lambda: found.extend(xdo("search", "--onlyvisible", "--name", "^Tonavik$").stdout.split())
-                         or found, 30, "the program's window")
-        window = found[0]
 
         def click(place, settle):
             # --sync would wait for ever when the pointer is already there.
@@ -363,8 +522,29 @@ def main():
     finally:
         session.stop()
     recorder.join(2)
+    other = second.samples() if second else array.array("f")
 
-    run = dict(route=args.route, clicks=clicks, listens=list(range(listens, listens + args.listens)),
+    late, wall = [], time.time() - time.monotonic()
+    for log in ("pipewire.log", "pipewire-pulse.log"):
+        try:
+            with open(os.path.join(work, log), errors="replace") as f:
+                for line in f:
+                    # 0.3: "[I][00843.342501] pw.node | [ impl-node.c: 1058 dump_states()] (name-44) client too
+                    # slow! ...", the monotonic clock; 1.4: "[I][13:10:56.179010] ... (name-44) xrun ...", the
+                    # time of day.
+                    if any(word in line for word in ("too slow", "xrun", "underflow", "overflow", "underrun")):
+                        stamp = line.split("]", 2)[1].lstrip("[")
+                        if ":" in stamp:
+                            h, m, sec = stamp.split(":")
+                            day = time.localtime()
+                            midnight = time.mktime((day.tm_year, day.tm_mon, day.tm_mday, 0, 0, 0, 0, 0, -1))
+                            when = midnight + int(h) * 3600 + int(m) * 60 + float(sec) - wall
+                        else:
+                            when = float(stamp)
+                        late.append((when, log.split(".")[0] + ":" + line.split("] ", 2)[-1].strip()[:110]))
+        except (OSError, ValueError, IndexError):
+            pass
+    run = dict(route=args.route, late=late, clicks=clicks, listens=list(range(listens, listens + args.listens)),
                sequences=sequences, spans=blocking.spans, reads=recorder.reads, stream=stream)
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
@@ -372,8 +552,13 @@ def main():
             json.dump(run, f)
         with open(os.path.join(args.keep, "monitor.f32"), "wb") as f:
             recorder.samples.tofile(f)
+        with open(os.path.join(args.keep, "pw-record.f32"), "wb") as f:
+            other.tofile(f)
+        for log in glob.glob(os.path.join(work, "*.log")):
+            shutil.copy(log, args.keep)
     shutil.rmtree(work, ignore_errors=True)
     analyse(run, recorder.samples)
+    compare(run, recorder.samples, other)
 
 
 def analyse(run, samples):
@@ -424,6 +609,14 @@ def analyse(run, samples):
             continue
         for k in range(first, first + 2):
             silences.append((starts[k + 1] - time_of(found[k][1]) - PART_PAUSE) * 1000)
+    for t in found:
+        for offset, length in gaps_at(samples, t):
+            # The servers' logs and this script share the monotonic clock.
+            at = time_of(t[0] + offset)
+            print("gap of %d frames at %.3f s; the servers said then:" % (length, at))
+            for when, what in run.get("late", []):
+                if abs(when - at) < 0.2:
+                    print("    %+6.0f ms %s" % ((when - at) * 1000, what))
     tone_gaps = [(n * 1000 / RATE) for t in found for n in gaps(samples, t)]
     bursts = [b for b in (end_burst(samples, t) for t in found) if b > 0]
     with_gaps = sum(1 for t in found if gaps(samples, t))

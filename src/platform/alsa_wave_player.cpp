@@ -40,10 +40,14 @@ using namespace std::chrono_literals;
 
 // Room for opening the device and for the last buffer to be heard.
 constexpr auto Margin = 2s;
-// Short periods let a sound server run its cycles short while we play, so the first sample is
-// heard and the drain ends sooner; the long buffer still rides out a busy machine.
+// A sound server runs its cycles as short as the period we ask for, so short periods bring the
+// first sample and the end of the drain sooner; the long buffer still rides out a busy machine.
+// But PipeWire rounds the period down to a power of two: 20 ms gave 512-frame (10.7 ms) cycles, and
+// on a busy machine a thread of its graph (ours too) then woke a cycle late now and then, and the
+// cycle's sound was lost. 25 ms gives 1024 frames (21.3 ms), its own default, so we never make
+// its cycles shorter than they are without us.
 constexpr unsigned BufferUs = 250000;
-constexpr unsigned PeriodUs = 20000;
+constexpr unsigned PeriodUs = 25000;
 // An open that fails only after this long met a server that hung, not one that is absent.
 constexpr auto HungOpen = 1s;
 // How long a stuck playback is waited for before a later sound asks the device afresh.
