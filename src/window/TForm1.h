@@ -199,7 +199,7 @@ private:
     void draw(const tonavik::Stroke& stroke);
     void windowRepaintedByPlatform();
     void showPictureBeforeSound();
-    void deliverInputFromSound();
+    void restartAfterSound(QTimer* sequence);
     void enableArrowButtons();                                     // as far as the string's length allows
     void setPartialPositions(const std::array<int, 8>& positions); // presets
     bool sequenceStepWaitsForWindow() const;
@@ -209,6 +209,5 @@ private:
     bool m_onlyInsideArea = false;          // the platform has repainted the window since
     char m_decimalSeparator = ',';
     bool m_inSequenceStep = false;
-    bool m_inputFromSoundQueued = false;
     bool m_formPressed = false;
 };
