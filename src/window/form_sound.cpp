@@ -79,7 +79,7 @@ void TForm1::enableArrowButtons()
         BitBtn1->setEnabled(true);
         BitBtn3->setEnabled(true);
     }
-    if (Length2 < 1000) {
+    if (Length2 < LongestLength) {
         BitBtn2->setEnabled(true);
         BitBtn4->setEnabled(true);
     }
