@@ -371,6 +371,9 @@ void TForm1::GivPladsClick()
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 8; ++k)
             SpectrumLabel[r][k] = PLff[r][k];
+    // These controls move a second time: createControls put them at their designed places, and
+    // these are the places the pupil meets. A change of a place belongs here, unless the control
+    // is missing below.
     START->move(64, 472);
     Memo1->move(150, 322);
     string1->setGeometry(40, 157, 552, 2);
