@@ -39,7 +39,7 @@ TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidge
 {
     // The pictures live in the window library; a static library needs its resources pulled in.
     Q_INIT_RESOURCE(assets);
-    showMessage = [this](const QString& text) { ShowMessage(this, text); };
+    showMessage = [this](const QString& text) { ShowMessageBox(this, text); };
     setWindowTitle(QStringLiteral("Tonavik"));
     setFont(pixelFont(QStringLiteral("Liberation Sans"), 11));
     setAutoFillBackground(true);
