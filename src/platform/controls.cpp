@@ -177,7 +177,7 @@ Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent)
     setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void ShowMessage(QWidget* parent, const QString& text)
+void ShowMessageBox(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.exec();

@@ -88,4 +88,4 @@ public:
 };
 
 // Modal box captioned with the application title, one OK button.
-void ShowMessage(QWidget* parent, const QString& text);
+void ShowMessageBox(QWidget* parent, const QString& text);

@@ -21,6 +21,22 @@
 #include "platform/wave_player.h"
 #include "window/state.h"
 
+// A key to the window's Danish names:
+//   klods              the red block: the bridge on the lower string
+//   streng, frek       string, frequency (streng2, frek2: the lower string's readouts)
+//   grundfrekvens      the base frequency, the upper string's
+//   Sving, Stop        vibrating, at rest: SvingStreng, SvingStreng1, SvingStreng2, StopStreng draw the strings
+//   Vis                show: Visstreng chooses the string view, Visfrek the spectrum view
+//   sojle              søjle, a bar of the spectrum (opdatersojler: lay the bars out again)
+//   akse, pil          axis, arrow (KnapPil, TimerPile: the axes' arrowheads)
+//   ScBredde           bredde, width: the zoom of the spectrum
+//   partialtoner       the partials of the timbre (SBpar, PLpar: a partial's slider and figure)
+//   Opg                opgave, an exercise (Opg1, MemoOpg1, ...)
+//   Luk                close: LukOpg1 and LukOpg2 leave an exercise, FrekLuk and StrengLuk a value entry
+//   Gem                put away: names both the cover panel Gem and PartialtonerGem, the partials' back button
+//   GivPlads           make room: the start-up placement of the controls
+//   NyFrek, NyStreng   new frequency, new length: the value entry (Felt: field, Tekst: text)
+//
 // The main window. It owns every control for the whole run; the handlers are its methods,
 // named after the control and the event. Controls and handlers are public because the tests
 // drive the window through them as a pupil would, and the accessibility set-up, free functions
@@ -200,7 +216,7 @@ private:
     void draw(const tonavik::Stroke& stroke);
     void windowRepaintedByPlatform();
     void showPictureBeforeSound();
-    void deliverInputFromSound();
+    void restartAfterSound(QTimer* sequence);
     void enableArrowButtons();                                     // as far as the string's length allows
     void setPartialPositions(const std::array<int, 8>& positions); // presets
     bool sequenceStepWaitsForWindow();
@@ -214,7 +230,6 @@ private:
     bool m_onlyInsideArea = false;          // the platform has repainted the window since
     char m_decimalSeparator = ',';
     bool m_inSequenceStep = false;
-    bool m_inputFromSoundQueued = false;
     bool m_greetingWaitsForWindow = true;
     QPointer<QWidget> m_focusWhileGreyed;
     bool m_formPressed = false;

@@ -90,7 +90,7 @@ TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidge
 {
     // The pictures live in the window library; a static library needs its resources pulled in.
     Q_INIT_RESOURCE(assets);
-    showMessage = [this](const QString& text) { ShowMessage(this, text); };
+    showMessage = [this](const QString& text) { ShowMessageBox(this, text); };
     setWindowTitle(QStringLiteral("Tonavik"));
     setFont(pixelFont(QStringLiteral("Liberation Sans"), 11));
     setAutoFillBackground(true);
@@ -427,6 +427,9 @@ void TForm1::GivPladsClick()
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 8; ++k)
             SpectrumLabel[r][k] = PLff[r][k];
+    // These controls move a second time: createControls put them at their designed places, and
+    // these are the places the pupil meets. A change of a place belongs here, unless the control
+    // is missing below.
     START->move(64, 472);
     Memo1->move(150, 322);
     string1->setGeometry(40, 157, 552, 2);
@@ -476,92 +479,6 @@ void TForm1::Timer1Timer()
         SvingStrengClick();
         Timer1->stop();
     }
-}
-
-namespace {
-
-const QRect Area(StringArea.x, StringArea.y, StringArea.width, StringArea.height);
-
-QPolygon Polyline(const Stroke& stroke)
-{
-    QPolygon polygon;
-    for (const Point& p : stroke.points)
-        polygon << QPoint(p.x, p.y);
-    return polygon;
-}
-
-QRect Bounds(const Stroke& stroke)
-{
-    const int margin = stroke.width;
-    return Polyline(stroke).boundingRect().adjusted(-margin, -margin, margin, margin);
-}
-
-} // namespace
-
-void TForm1::ClearStringArea()
-{
-    // Everything goes, also what a larger window let reach beyond the area.
-    QRect drawn = Area;
-    for (const Stroke& stroke : m_strokes)
-        drawn |= Bounds(stroke);
-    m_strokes.clear();
-    m_onlyInsideArea = false;
-    update(drawn);
-}
-
-void TForm1::draw(const Stroke& stroke)
-{
-    m_strokes.push_back(stroke);
-    update(Bounds(stroke));
-}
-
-void TForm1::windowRepaintedByPlatform()
-{
-    // The window keeps the picture in the string area only; elsewhere a repaint wipes it.
-    if (m_onlyInsideArea)
-        return;
-    m_onlyInsideArea = true;
-    update();
-}
-
-void TForm1::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (m_onlyInsideArea)
-        painter.setClipRect(Area);
-    // At a fractional scale a pen of one pixel is one or two device pixels wide by where the line
-    // runs; whole device pixels keep each curve as thick as the next.
-    const qreal scale = painter.deviceTransform().m11();
-    const bool fractional = scale != std::floor(scale);
-    for (const Stroke& stroke : m_strokes) {
-        QPen pen(QColor::fromRgb(stroke.rgb), stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        if (fractional) {
-            pen.setWidthF(std::max(1.0, std::floor(stroke.width * scale)));
-            pen.setCosmetic(true);
-        }
-        painter.setPen(pen);
-        painter.drawPolyline(Polyline(stroke));
-    }
-}
-
-void TForm1::resizeEvent(QResizeEvent*)
-{
-    windowRepaintedByPlatform();
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    // Uncovering or mapping the window again is a repaint by the platform too.
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
-    QWidget::showEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        windowRepaintedByPlatform();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event)

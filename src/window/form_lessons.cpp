@@ -15,7 +15,7 @@ void TForm1::STARTClick()
     ScrollBar1->setEnabled(true);
     ScrollBar1->setValue(static_cast<int>(Round(10 * static_cast<long double>(BaseFrequency))));
     START->hide();
-    Length2 = 1000;
+    Length2 = LongestLength;
     PlaceBridge();
     streng2->setText(QString::fromStdString(LengthText(Length2, m_decimalSeparator)));
     frek2->setText(

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QWindow>
 
 #include "core/model/bridge.h"
@@ -41,24 +40,16 @@ void TForm1::PlayTones(std::int32_t DurationMs, std::uint8_t Volume, double Freq
     showPictureBeforeSound();
     if (m_player)
         m_player->play(image);
-    deliverInputFromSound();
 }
 
-void TForm1::deliverInputFromSound()
+void TForm1::restartAfterSound(QTimer* sequence)
 {
-    // The window system hands over its input after every timer that is due, and the sound has made
-    // a sequence's next tick due: the pupil's clicks would meet the controls of a later step. Once
-    // the handler that played has finished, they go first, against the controls as it left them.
-    if (m_inputFromSoundQueued)
-        return;
-    m_inputFromSoundQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_inputFromSoundQueued = false;
-            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-        },
-        Qt::QueuedConnection);
+    // The event loop hands over the window system's input only after every timer that is due, and
+    // the sound has made the sequence's next tick due: the pupil's clicks would meet the controls of
+    // a later step. With the timer restarted no tick is due, so they go first, against the controls
+    // as this step leaves them.
+    if (sequence->isActive())
+        sequence->start();
 }
 
 void TForm1::showPictureBeforeSound()
@@ -118,7 +109,7 @@ void TForm1::enableArrowButtons()
         BitBtn1->setEnabled(true);
         BitBtn3->setEnabled(true);
     }
-    if (Length2 < 1000) {
+    if (Length2 < LongestLength) {
         BitBtn2->setEnabled(true);
         BitBtn4->setEnabled(true);
     }
@@ -181,8 +172,10 @@ void TForm1::Timer2Timer()
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     giveFocusBack();
-    if (SequenceStep == 2)
+    if (SequenceStep == 2) {
         PlayTones(ToneDurationMs, static_cast<std::uint8_t>(ToneVolume), ToneFreqA, ToneFreqB);
+        restartAfterSound(Timer2);
+    }
     if (SequenceStep == 1)
         SvingStrengClick();
     if (SequenceStep == 0)
@@ -219,12 +212,16 @@ void TForm1::Timer6Timer()
         }
     };
     const double f2 = LowerToneFrequency(BaseFrequency, Length2);
+    auto play = [&](std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB) {
+        PlayTones(durationMs, volume, freqA, freqB);
+        restartAfterSound(Timer6);
+    };
     switch (SequenceStep) {
     case 1:
         picture(&TForm1::SvingStreng1Click);
         break;
     case 2:
-        PlayTones(1500, 100, BaseFrequency, BaseFrequency);
+        play(1500, 100, BaseFrequency, BaseFrequency);
         break;
     case 3:
     case 7:
@@ -233,19 +230,19 @@ void TForm1::Timer6Timer()
         break;
     case 4:
     case 8:
-        PlayTones(500, 0, BaseFrequency, f2);
+        play(500, 0, BaseFrequency, f2);
         break;
     case 5:
         picture(&TForm1::SvingStreng2Click);
         break;
     case 6:
-        PlayTones(1500, 100, f2, f2);
+        play(1500, 100, f2, f2);
         break;
     case 9:
         picture(&TForm1::SvingStrengClick);
         break;
     case 10:
-        PlayTones(3000, 100, BaseFrequency, f2);
+        play(3000, 100, BaseFrequency, f2);
         break;
     case 12:
         EnabledClick();

@@ -379,32 +379,50 @@ void TestLayout::looks()
 void TestLayout::rangesTimersAndFills()
 {
     FormFixture f(false);
-    auto range = [](QScrollBar* s) {
-        return QList<int>{s->minimum(), s->maximum(), s->singleStep(), s->pageStep(), s->orientation()};
-    };
-    QCOMPARE(range(f->ScrollBar1), (QList<int>{1100, 4400, 1, 1, Qt::Horizontal}));
-    QCOMPARE(range(f->ScBredde), (QList<int>{800, 2400, 1, 1, Qt::Horizontal}));
-    for (QScrollBar* bar : f->SBpar)
-        QCOMPARE(range(bar), (QList<int>{0, 100, 1, 1, Qt::Vertical}));
+    // Minimum, maximum, arrow step, page step and direction of each scroll bar.
+    QList<std::pair<QString, QList<int>>> ranges{{QStringLiteral("ScrollBar1"), {1100, 4400, 1, 1, Qt::Horizontal}},
+                                                 {QStringLiteral("ScBredde"), {800, 2400, 1, 1, Qt::Horizontal}}};
+    for (int k = 1; k <= 8; ++k)
+        ranges.append({QStringLiteral("SBpar%1").arg(k), {0, 100, 1, 1, Qt::Vertical}});
+    for (const auto& [name, range] : ranges) {
+        auto* bar = qobject_cast<QScrollBar*>(control(f.form(), name));
+        QVERIFY2(bar, qPrintable(name));
+        QCOMPARE((QList<int>{bar->minimum(), bar->maximum(), bar->singleStep(), bar->pageStep(), bar->orientation()}),
+                 range);
+    }
 
-    // Timer1 draws the strings shortly after the window shows; Timer2 plays the greeting.
-    const QList<QPair<QTimer*, int>> timers{{f->Timer1, 2},  {f->Timer2, 10}, {f->Timer3, 10},
-                                            {f->Timer4, 20}, {f->Timer6, 50}, {f->TimerPile, 20}};
-    for (const auto& [timer, interval] : timers) {
+    // Interval, and whether it runs once the window is made: Timer1 draws the strings shortly after
+    // the window shows, and start-up has started Timer2 for the greeting.
+    const QList<std::tuple<QString, int, bool>> timers{
+        {QStringLiteral("Timer1"), 2, true},   {QStringLiteral("Timer2"), 10, true},
+        {QStringLiteral("Timer3"), 10, false}, {QStringLiteral("Timer4"), 20, false},
+        {QStringLiteral("Timer6"), 50, false}, {QStringLiteral("TimerPile"), 20, false}};
+    for (const auto& [name, interval, running] : timers) {
+        const QTimer* timer = f->findChild<QTimer*>(name);
+        QVERIFY2(timer, qPrintable(name));
         QCOMPARE(timer->interval(), interval);
-        QCOMPARE(timer->isActive(), timer == f->Timer1 || timer == f->Timer2);
+        QCOMPARE(timer->isActive(), running);
     }
 
     // Only the four readouts have a raised bevel.
-    const QList<QWidget*> raised{f->Streng1, f->frek1, f->streng2, f->frek2};
+    const QStringList raised{QStringLiteral("Streng1"), QStringLiteral("frek1"), QStringLiteral("streng2"),
+                             QStringLiteral("frek2")};
     for (CaptionPanel* panel : f->findChildren<CaptionPanel*>())
-        QCOMPARE(panel->frameStyle() == (QFrame::Panel | QFrame::Raised), raised.contains(panel));
+        QCOMPARE(panel->frameStyle() == (QFrame::Panel | QFrame::Raised), raised.contains(panel->objectName()));
 
-    QCOMPARE(f->klods->fill(), QColor(Qt::red));
-    for (Shape* s : {f->string1, f->string2})
-        QCOMPARE(s->fill(), QColor(Qt::black));
-    QCOMPARE(f->Akse1->fill(), QColor(Qt::white));
-    QCOMPARE(f->sojle[1][7]->fill(), QColor(Qt::white));
+    QList<std::pair<QString, QColor>> fills{{QStringLiteral("klods"), Qt::red},
+                                            {QStringLiteral("string1"), Qt::black},
+                                            {QStringLiteral("string2"), Qt::black},
+                                            {QStringLiteral("Akse1"), Qt::white},
+                                            {QStringLiteral("akse2"), Qt::white}};
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 1; k <= 8; ++k)
+            fills.append({QStringLiteral("sojle%1%2").arg(r).arg(k), Qt::white});
+    for (const auto& [name, fill] : fills) {
+        auto* shape = qobject_cast<Shape*>(control(f.form(), name));
+        QVERIFY2(shape, qPrintable(name));
+        QCOMPARE(shape->fill(), fill);
+    }
 }
 
 void TestLayout::stacking_data()

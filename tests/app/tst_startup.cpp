@@ -60,17 +60,22 @@ void TestStartup::stateAfterFormCreate_data()
     row("Length2", s.Length2, 885);
     row("SavedLength2", s.SavedLength2, 0);
     row("BaseFrequency", s.BaseFrequency, 220);
+    const double defaultTimbre[8] = {1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
     for (int k = 0; k < 8; ++k) {
-        row(qPrintable(QStringLiteral("DefaultPartialAmp[%1]").arg(k + 1)), s.DefaultPartialAmp[k], DefaultTimbre[k]);
-        row(qPrintable(QStringLiteral("PartialAmp[%1]").arg(k + 1)), s.PartialAmp[k], DefaultTimbre[k]);
+        row(qPrintable(QStringLiteral("DefaultPartialAmp[%1]").arg(k + 1)), s.DefaultPartialAmp[k], defaultTimbre[k]);
+        row(qPrintable(QStringLiteral("PartialAmp[%1]").arg(k + 1)), s.PartialAmp[k], defaultTimbre[k]);
     }
-    row("BarRowShift[1]", s.BarRowShift[0], 30);
-    row("BarRowShift[2]", s.BarRowShift[1], 5);
+    // Row 1 is sojle11 .. sojle18 and PLff11 .. PLff18, row 2 the same names with a 2.
     int filled = 0;
     for (int r = 0; r < 2; ++r)
-        for (int k = 0; k < 8; ++k)
-            filled += s.SpectrumBar[r][k] == f->sojle[r][k] && s.SpectrumLabel[r][k] == f->PLff[r][k];
+        for (int k = 0; k < 8; ++k) {
+            const QString place = QStringLiteral("%1%2").arg(r + 1).arg(k + 1);
+            filled += s.SpectrumBar[r][k] && s.SpectrumBar[r][k]->objectName() == QLatin1String("sojle") + place &&
+                      s.SpectrumLabel[r][k] && s.SpectrumLabel[r][k]->objectName() == QLatin1String("PLff") + place;
+        }
     row("SpectrumBar and SpectrumLabel filled", filled, 16);
+    row("BarRowShift[1]", s.BarRowShift[0], 30);
+    row("BarRowShift[2]", s.BarRowShift[1], 5);
 }
 
 void TestStartup::stateAfterFormCreate()

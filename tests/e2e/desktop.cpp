@@ -16,12 +16,12 @@
 namespace tonavik::test {
 namespace {
 
-quint32 HeaderField(const QByteArray& dump, int index)
+quint32 headerField(const QByteArray& dump, int index)
 {
     return qFromBigEndian<quint32>(dump.constData() + 4 * index);
 }
 
-int LowestBit(quint32 mask)
+int lowestBit(quint32 mask)
 {
     int shift = 0;
     while (mask && !(mask & 1u)) {
@@ -288,12 +288,12 @@ QImage ImageFromXwd(const QByteArray& dump)
     constexpr int HeaderFields = 25;
     if (dump.size() < 4 * HeaderFields)
         return {};
-    const quint32 headerSize = HeaderField(dump, 0);
-    const quint32 format = HeaderField(dump, 2), width = HeaderField(dump, 4), height = HeaderField(dump, 5);
-    const quint32 byteOrder = HeaderField(dump, 7), bitsPerPixel = HeaderField(dump, 11);
-    const quint32 bytesPerLine = HeaderField(dump, 12), visualClass = HeaderField(dump, 13);
-    const quint32 masks[3] = {HeaderField(dump, 14), HeaderField(dump, 15), HeaderField(dump, 16)};
-    const quint32 colours = HeaderField(dump, 19);
+    const quint32 headerSize = headerField(dump, 0);
+    const quint32 format = headerField(dump, 2), width = headerField(dump, 4), height = headerField(dump, 5);
+    const quint32 byteOrder = headerField(dump, 7), bitsPerPixel = headerField(dump, 11);
+    const quint32 bytesPerLine = headerField(dump, 12), visualClass = headerField(dump, 13);
+    const quint32 masks[3] = {headerField(dump, 14), headerField(dump, 15), headerField(dump, 16)};
+    const quint32 colours = headerField(dump, 19);
     constexpr quint32 ZPixmap = 2, TrueColor = 4, ColourEntrySize = 12;
     const qint64 pixelsAt = qint64(headerSize) + qint64(colours) * ColourEntrySize;
     if (format != ZPixmap || visualClass != TrueColor || bitsPerPixel != 32 ||
@@ -308,7 +308,7 @@ QImage ImageFromXwd(const QByteArray& dump)
                 byteOrder ? qFromBigEndian<quint32>(row + 4 * x) : qFromLittleEndian<quint32>(row + 4 * x);
             int rgb[3];
             for (int c = 0; c < 3; ++c)
-                rgb[c] = int((pixel & masks[c]) >> LowestBit(masks[c]));
+                rgb[c] = int((pixel & masks[c]) >> lowestBit(masks[c]));
             image.setPixel(int(x), int(y), qRgb(rgb[0], rgb[1], rgb[2]));
         }
     }

@@ -49,12 +49,12 @@ constexpr int UpperMiddle = 315;
 
 constexpr QRgb Grey = qRgb(128, 128, 128);
 
-bool IsBlack(QRgb pixel)
+bool isBlack(QRgb pixel)
 {
     return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
 }
 
-int GreyPixels(const QImage& shot, int x, int y)
+int greyPixels(const QImage& shot, int x, int y)
 {
     int count = 0;
     for (int row = y - 16; row <= y + 16; ++row)
@@ -62,32 +62,32 @@ int GreyPixels(const QImage& shot, int x, int y)
     return count;
 }
 
-bool HasBlack(const QImage& shot, int x, int y)
+bool hasBlack(const QImage& shot, int x, int y)
 {
     for (int row = y - 3; row <= y + 3; ++row)
-        if (IsBlack(shot.pixel(x, row)))
+        if (isBlack(shot.pixel(x, row)))
             return true;
     return false;
 }
 
 // Across a fan of seven grey curves, or across a black string at rest.
-bool Vibrates(const QImage& shot, int x, int y)
+bool vibrates(const QImage& shot, int x, int y)
 {
-    return GreyPixels(shot, x, y) >= 5;
+    return greyPixels(shot, x, y) >= 5;
 }
-bool AtRest(const QImage& shot, int x, int y)
+bool atRest(const QImage& shot, int x, int y)
 {
-    return GreyPixels(shot, x, y) == 0 && HasBlack(shot, x, y);
+    return greyPixels(shot, x, y) == 0 && hasBlack(shot, x, y);
 }
 
 // The middle of the lower fan, which begins at (1000 - length) x 0.555 + 39 and ends at 590.
-int LowerMiddle(int bridgeX)
+int lowerMiddle(int bridgeX)
 {
     return (bridgeX + 590) / 2;
 }
 
 // Left edge of the red bridge, from its fill; -1 when it is not to be seen.
-int BridgeLeft(const QImage& shot)
+int bridgeLeft(const QImage& shot)
 {
     for (int x = 0; x < shot.width(); ++x)
         if (shot.pixel(x, 240) == qRgb(255, 0, 0))
@@ -95,7 +95,7 @@ int BridgeLeft(const QImage& shot)
     return -1;
 }
 
-bool HasRed(const QImage& shot, const QRect& area)
+bool hasRed(const QImage& shot, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -104,7 +104,7 @@ bool HasRed(const QImage& shot, const QRect& area)
     return false;
 }
 
-bool Blank(const QImage& shot, const QRect& area)
+bool blank(const QImage& shot, const QRect& area)
 {
     const QRgb background = shot.pixel(3, 300);
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -115,17 +115,17 @@ bool Blank(const QImage& shot, const QRect& area)
 }
 
 // A spectrum bar: white inside a one-pixel black outline, on the window background.
-bool BarAt(const QImage& shot, int left, int top, int height)
+bool barAt(const QImage& shot, int left, int top, int height)
 {
     const int middle = top + height / 2;
-    return IsBlack(shot.pixel(left + 4, top)) && IsBlack(shot.pixel(left + 4, top + height - 1)) &&
-           IsBlack(shot.pixel(left, middle)) && IsBlack(shot.pixel(left + 8, middle)) &&
+    return isBlack(shot.pixel(left + 4, top)) && isBlack(shot.pixel(left + 4, top + height - 1)) &&
+           isBlack(shot.pixel(left, middle)) && isBlack(shot.pixel(left + 8, middle)) &&
            shot.pixel(left + 4, top + 1) == qRgb(255, 255, 255) && shot.pixel(left + 4, top - 1) == shot.pixel(3, 300);
 }
 
-bool NoBarAt(const QImage& shot, int left, int top)
+bool noBarAt(const QImage& shot, int left, int top)
 {
-    return !IsBlack(shot.pixel(left + 4, top)) && shot.pixel(left + 4, top + 2) != qRgb(255, 255, 255);
+    return !isBlack(shot.pixel(left + 4, top)) && shot.pixel(left + 4, top + 2) != qRgb(255, 255, 255);
 }
 
 } // namespace
@@ -205,7 +205,7 @@ bool tst_Pupil::greetingOver()
            WaitUntil(
                [&] {
                    const QImage shot = program().screenshot();
-                   return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(103), LowerY);
+                   return atRest(shot, UpperMiddle, UpperY) && atRest(shot, lowerMiddle(103), LowerY);
                },
                5000);
 }
@@ -214,7 +214,7 @@ void tst_Pupil::startLesson()
 {
     QVERIFY2(greetingOver(), "the greeting did not end with the strings at rest");
     program().click(StartButton.x(), StartButton.y());
-    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 37; }, 3000),
+    QVERIFY2(WaitUntil([&] { return bridgeLeft(program().screenshot()) == 37; }, 3000),
              "START did not bring the bridge to 1000 mm");
 }
 
@@ -222,7 +222,7 @@ void tst_Pupil::startLesson()
 void tst_Pupil::typeValue(const QPoint& readout, const QString& value)
 {
     program().click(readout.x(), readout.y());
-    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == -1; }, 3000),
+    QVERIFY2(WaitUntil([&] { return bridgeLeft(program().screenshot()) == -1; }, 3000),
              "the value-entry panel did not open");
     program().key(QStringLiteral("ctrl+a"));
     program().type(value);
@@ -253,10 +253,10 @@ void tst_Pupil::greeting()
     const QByteArray expected = Sound(2000, 100, 220, 249);
     const QImage during = shotDuringSound(0, expected.size());
     QVERIFY2(!during.isNull(), "no picture while the greeting sounded");
-    QVERIFY(Vibrates(during, UpperMiddle, UpperY));
-    QVERIFY(Vibrates(during, LowerMiddle(103), LowerY));
-    QCOMPARE(BridgeLeft(during), 101);
-    QVERIFY2(HasRed(during, QRect(64, 472, 497, 25)), "START is not painted");
+    QVERIFY(vibrates(during, UpperMiddle, UpperY));
+    QVERIFY(vibrates(during, lowerMiddle(103), LowerY));
+    QCOMPARE(bridgeLeft(during), 101);
+    QVERIFY2(hasRed(during, QRect(64, 472, 497, 25)), "START is not painted");
 
     QVERIFY2(greetingOver(), "the strings are not at rest after the greeting");
     const QString difference = Difference(m_sound->bytes(), expected);
@@ -289,15 +289,15 @@ void tst_Pupil::lessonPath()
     else if (!danishCaption.isNull())
         QVERIFY2(caption != danishCaption, "the listening button is captioned as in Danish");
     program().click(PartialsButton.x(), PartialsButton.y());
-    QVERIFY2(WaitUntil([&] { return !Blank(program().screenshot(), DefaultPreset); }, 3000),
+    QVERIFY2(WaitUntil([&] { return !blank(program().screenshot(), DefaultPreset); }, 3000),
              "the partials editor did not open");
     // Its "Tilbage" stays disabled until the pupil has listened once.
     program().click(PartialsBack.x(), PartialsBack.y());
     QThread::msleep(300);
-    QVERIFY(!Blank(program().screenshot(), DefaultPreset));
+    QVERIFY(!blank(program().screenshot(), DefaultPreset));
 
     STEP(typeValue(LengthReadout, QStringLiteral("500")));
-    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 314; }, 3000),
+    QVERIFY2(WaitUntil([&] { return bridgeLeft(program().screenshot()) == 314; }, 3000),
              "a typed 500 mm did not move the bridge to x 314");
 
     const QByteArray together = Sound(3000, 100, 220, 440);
@@ -305,12 +305,12 @@ void tst_Pupil::lessonPath()
     program().click(ListenButton.x(), ListenButton.y());
     const QImage during = shotDuringSound(start, together.size());
     QVERIFY2(!during.isNull(), "no picture while the strings sounded");
-    QVERIFY(Vibrates(during, UpperMiddle, UpperY));
-    QVERIFY(Vibrates(during, LowerMiddle(316), LowerY));
+    QVERIFY(vibrates(during, UpperMiddle, UpperY));
+    QVERIFY(vibrates(during, lowerMiddle(316), LowerY));
     QVERIFY2(WaitUntil(
                  [&] {
                      const QImage shot = program().screenshot();
-                     return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(316), LowerY);
+                     return atRest(shot, UpperMiddle, UpperY) && atRest(shot, lowerMiddle(316), LowerY);
                  },
                  6000),
              "the strings are not at rest after the sound");
@@ -318,28 +318,28 @@ void tst_Pupil::lessonPath()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     program().click(PartialsBack.x(), PartialsBack.y());
-    QVERIFY2(WaitUntil([&] { return Blank(program().screenshot(), DefaultPreset); }, 3000),
+    QVERIFY2(WaitUntil([&] { return blank(program().screenshot(), DefaultPreset); }, 3000),
              "\"Tilbage\" did not close the partials editor");
-    QVERIFY2(!Blank(program().screenshot(), ExerciseButtons), "the exercise buttons did not appear");
+    QVERIFY2(!blank(program().screenshot(), ExerciseButtons), "the exercise buttons did not appear");
 
     // Exercise 1 covers the strings and the listening button; exercise 2 lies under the button.
     const QImage instrument = program().screenshot();
     for (const QPoint& exercise : {Exercise1, Exercise2}) {
         program().click(exercise.x(), exercise.y());
-        QVERIFY2(WaitUntil([&] { return !HasBlack(program().screenshot(), UpperMiddle, UpperY); }, 3000),
+        QVERIFY2(WaitUntil([&] { return !hasBlack(program().screenshot(), UpperMiddle, UpperY); }, 3000),
                  "the exercise text does not cover the strings");
         const QImage text = program().screenshot();
-        QVERIFY(Blank(text, ExerciseButtons));
+        QVERIFY(blank(text, ExerciseButtons));
         QCOMPARE(text.copy(ListenCaption) == instrument.copy(ListenCaption), exercise == Exercise2);
         program().click(ExerciseBack.x(), ExerciseBack.y());
-        QVERIFY2(WaitUntil([&] { return AtRest(program().screenshot(), UpperMiddle, UpperY); }, 3000),
+        QVERIFY2(WaitUntil([&] { return atRest(program().screenshot(), UpperMiddle, UpperY); }, 3000),
                  "\"Tilbage\" did not bring the strings back");
-        QVERIFY(!Blank(program().screenshot(), ExerciseButtons));
+        QVERIFY(!blank(program().screenshot(), ExerciseButtons));
     }
 
     // 330 Hz over a 220 Hz string of 1000 mm: 666.7 mm.
     STEP(typeValue(FrequencyReadout, QStringLiteral("330")));
-    QVERIFY2(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 222; }, 3000),
+    QVERIFY2(WaitUntil([&] { return bridgeLeft(program().screenshot()) == 222; }, 3000),
              "a typed 330 Hz did not move the bridge to x 222");
 }
 
@@ -350,13 +350,13 @@ void tst_Pupil::holdingTheDoubleArrow()
     QList<int> held;
     for (int i = 0; i < 4; ++i) {
         QThread::msleep(250);
-        held << BridgeLeft(program().screenshot());
+        held << bridgeLeft(program().screenshot());
     }
     program().mouseUp();
     QThread::msleep(200);
-    const int released = BridgeLeft(program().screenshot());
+    const int released = bridgeLeft(program().screenshot());
     QThread::msleep(500);
-    const int later = BridgeLeft(program().screenshot());
+    const int later = bridgeLeft(program().screenshot());
 
     QStringList places;
     for (int left : held)
@@ -372,7 +372,7 @@ void tst_Pupil::singleStrings()
 {
     STEP(startLesson());
     STEP(typeValue(LengthReadout, QStringLiteral("500")));
-    QVERIFY(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 314; }, 3000));
+    QVERIFY(WaitUntil([&] { return bridgeLeft(program().screenshot()) == 314; }, 3000));
 
     const QByteArray sounds[] = {Sound(1500, 100, 220, 220), Sound(500, 0, 220, 440), Sound(1500, 100, 440, 440),
                                  Sound(500, 0, 220, 440), Sound(3000, 100, 220, 440)};
@@ -386,17 +386,17 @@ void tst_Pupil::singleStrings()
         if (i % 2 == 0) {
             const QImage shot = shotDuringSound(at, sounds[i].size());
             QVERIFY2(!shot.isNull(), qPrintable(QStringLiteral("no picture during sound %1").arg(i + 1)));
-            QCOMPARE(Vibrates(shot, UpperMiddle, UpperY), upper[i / 2]);
-            QCOMPARE(AtRest(shot, UpperMiddle, UpperY), !upper[i / 2]);
-            QCOMPARE(Vibrates(shot, LowerMiddle(316), LowerY), lower[i / 2]);
-            QCOMPARE(AtRest(shot, LowerMiddle(316), LowerY), !lower[i / 2]);
+            QCOMPARE(vibrates(shot, UpperMiddle, UpperY), upper[i / 2]);
+            QCOMPARE(atRest(shot, UpperMiddle, UpperY), !upper[i / 2]);
+            QCOMPARE(vibrates(shot, lowerMiddle(316), LowerY), lower[i / 2]);
+            QCOMPARE(atRest(shot, lowerMiddle(316), LowerY), !lower[i / 2]);
         }
         at += sounds[i].size();
     }
     QVERIFY2(WaitUntil(
                  [&] {
                      const QImage shot = program().screenshot();
-                     return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(316), LowerY);
+                     return atRest(shot, UpperMiddle, UpperY) && atRest(shot, lowerMiddle(316), LowerY);
                  },
                  8000),
              "the strings are not at rest after the sequence");
@@ -409,7 +409,7 @@ void tst_Pupil::spectrumBars()
 {
     STEP(startLesson());
     program().click(SpectrumView.x(), SpectrumView.y());
-    QVERIFY2(WaitUntil([&] { return BarAt(program().screenshot(), 96, 84, 62); }, 3000),
+    QVERIFY2(WaitUntil([&] { return barAt(program().screenshot(), 96, 84, 62); }, 3000),
              "no spectrum bar for the first partial");
     QThread::msleep(200); // the arrowheads come again a few ticks later
     const QImage shot = program().screenshot();
@@ -418,18 +418,18 @@ void tst_Pupil::spectrumBars()
     const int lefts[] = {96, 197, 299, 400, 501};
     const int heights[] = {62, 32, 20, 17, 14};
     for (int k = 0; k < 5; ++k) {
-        QVERIFY2(BarAt(shot, lefts[k], 146 - heights[k], heights[k]),
+        QVERIFY2(barAt(shot, lefts[k], 146 - heights[k], heights[k]),
                  qPrintable(QStringLiteral("row 1, bar %1").arg(k + 1)));
-        QVERIFY2(BarAt(shot, lefts[k], 239 - heights[k], heights[k]),
+        QVERIFY2(barAt(shot, lefts[k], 239 - heights[k], heights[k]),
                  qPrintable(QStringLiteral("row 2, bar %1").arg(k + 1)));
     }
-    QVERIFY(NoBarAt(shot, 602, 136));
-    QVERIFY(NoBarAt(shot, 602, 229));
-    QVERIFY2(!Blank(shot, QRect(84, 151, 30, 20)), "the first bar has no frequency label");
-    QVERIFY2(IsBlack(shot.pixel(300, 147)) && IsBlack(shot.pixel(300, 240)), "no frequency axes");
-    QVERIFY2(IsBlack(shot.pixel(587, 142)) && IsBlack(shot.pixel(587, 235)), "no arrowheads");
-    QCOMPARE(BridgeLeft(shot), -1);
-    QVERIFY2(!HasBlack(shot, 350, UpperY) && !HasBlack(shot, 350, LowerY), "the strings are still shown");
+    QVERIFY(noBarAt(shot, 602, 136));
+    QVERIFY(noBarAt(shot, 602, 229));
+    QVERIFY2(!blank(shot, QRect(84, 151, 30, 20)), "the first bar has no frequency label");
+    QVERIFY2(isBlack(shot.pixel(300, 147)) && isBlack(shot.pixel(300, 240)), "no frequency axes");
+    QVERIFY2(isBlack(shot.pixel(587, 142)) && isBlack(shot.pixel(587, 235)), "no arrowheads");
+    QCOMPARE(bridgeLeft(shot), -1);
+    QVERIFY2(!hasBlack(shot, 350, UpperY) && !hasBlack(shot, 350, LowerY), "the strings are still shown");
 }
 
 void tst_Pupil::refusalClosedWithEnter()
@@ -440,7 +440,7 @@ void tst_Pupil::refusalClosedWithEnter()
     program().click(BaseFrequencySlider.x(), BaseFrequencySlider.y());
     program().key(QStringLiteral("End"));
     STEP(typeValue(LengthReadout, QStringLiteral("30")));
-    QVERIFY(WaitUntil([&] { return BridgeLeft(program().screenshot()) == 574; }, 3000));
+    QVERIFY(WaitUntil([&] { return bridgeLeft(program().screenshot()) == 574; }, 3000));
 
     const qint64 before = m_sound->size();
     program().click(ListenButton.x(), ListenButton.y());
@@ -453,7 +453,7 @@ void tst_Pupil::refusalClosedWithEnter()
     QVERIFY2(WaitUntil(
                  [&] {
                      const QImage shot = program().screenshot();
-                     return AtRest(shot, UpperMiddle, UpperY) && AtRest(shot, LowerMiddle(577), LowerY);
+                     return atRest(shot, UpperMiddle, UpperY) && atRest(shot, lowerMiddle(577), LowerY);
                  },
                  3000),
              "the sequence did not end with the strings at rest");

@@ -16,7 +16,7 @@ namespace {
 const QString Program = QStringLiteral(TONAVIK_BINARY_DIR "/tonavik");
 
 // The greeting's bytes, once they have all reached the device and the drain has been heard.
-bool WaitForGreeting(const CapturedSound& sound)
+bool waitForGreeting(const CapturedSound& sound)
 {
     const qint64 greeting = Sound(2000, 100, 220, 249).size();
     if (!WaitUntil([&] { return sound.size() >= greeting; }, 20000))
@@ -26,7 +26,7 @@ bool WaitForGreeting(const CapturedSound& sound)
 }
 
 // Taken twice, a moment apart, and the same both times.
-QImage SteadyShot(const std::function<QImage()>& shoot)
+QImage steadyShot(const std::function<QImage()>& shoot)
 {
     QImage last = shoot();
     for (int i = 0; i < 20; ++i) {
@@ -58,8 +58,8 @@ void tst_Wayland::greetingAsOnX()
         QVERIFY2(x.isReady(), qPrintable(x.errorString()));
         RunningProgram program(x, Program, sound.environment());
         QVERIFY2(program.window(), "no window captioned Tonavik on X");
-        QVERIFY2(WaitForGreeting(sound), "no greeting on X");
-        onX = SteadyShot([&] { return program.screenshot(); });
+        QVERIFY2(waitForGreeting(sound), "no greeting on X");
+        onX = steadyShot([&] { return program.screenshot(); });
         QVERIFY2(!onX.isNull(), "the window on X did not come to rest");
     }
 
@@ -75,7 +75,7 @@ void tst_Wayland::greetingAsOnX()
     program.start(Program, {});
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
 
-    QVERIFY2(WaitForGreeting(sound), "no greeting on Wayland");
+    QVERIFY2(waitForGreeting(sound), "no greeting on Wayland");
     const QString difference = Difference(sound.bytes(), Sound(2000, 100, 220, 249));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 

@@ -8,17 +8,38 @@ using namespace tonavik;
 
 namespace {
 
-bool rightPairEnabled(TForm1& form)
+enum class Direction { Right, Left };
+
+Direction opposite(Direction direction)
 {
-    return form.BitBtn1->isEnabled() && form.BitBtn3->isEnabled();
+    return direction == Direction::Right ? Direction::Left : Direction::Right;
 }
 
-bool leftPairEnabled(TForm1& form)
+// The arrows that move the bridge one way: the double arrow that repeats while held, with its
+// timer, and the single one that steps once.
+struct Arrows {
+    BitmapButton* held;
+    QTimer* repeat;
+    void (TForm1::*tick)();
+    BitmapButton* step;
+};
+
+Arrows arrowsTo(TForm1& form, Direction direction)
 {
-    return form.BitBtn2->isEnabled() && form.BitBtn4->isEnabled();
+    if (direction == Direction::Right)
+        return {form.BitBtn1, form.Timer3, &TForm1::Timer3Timer, form.BitBtn3};
+    return {form.BitBtn2, form.Timer4, &TForm1::Timer4Timer, form.BitBtn4};
+}
+
+bool pairEnabled(TForm1& form, Direction direction)
+{
+    const Arrows arrows = arrowsTo(form, direction);
+    return arrows.held->isEnabled() && arrows.step->isEnabled();
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Direction)
 
 class TestBridge : public QObject {
     Q_OBJECT
@@ -31,10 +52,10 @@ private slots:
     void stepSnapsToWholeMillimetres_data();
     void stepSnapsToWholeMillimetres();
 
-    void holdingRightRunsToShortest();
-    void holdingLeftRunsToLongest();
-    void stepRightOntoShortestThenRefuse();
-    void stepLeftAtLongestOnlyDisablesAndLaysOutSpectrum();
+    void holdingRunsToTheEnd_data();
+    void holdingRunsToTheEnd();
+    void stepAtTheEndOnlyDisablesAndLaysOutSpectrum_data();
+    void stepAtTheEndOnlyDisablesAndLaysOutSpectrum();
     void firstStepRightAfterStartEnablesLeftPair();
     void anyMouseButtonHoldsRepeat_data();
     void anyMouseButtonHoldsRepeat();
@@ -135,93 +156,105 @@ void TestBridge::stepSnapsToWholeMillimetres()
     QCOMPARE(f->streng2->text(), QString::number(left));
 }
 
-void TestBridge::holdingRightRunsToShortest()
+void TestBridge::holdingRunsToTheEnd_data()
 {
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("bridge");
+    QTest::addColumn<QString>("lengthText");
+    QTest::addColumn<QString>("frequencyText");
+    QTest::addRow("right to the shortest") << Direction::Right << 40.0 << 30.0 << 574 << "30"
+                                           << "7333,3Hz";
+    QTest::addRow("left to the longest") << Direction::Left << 990.0 << 1000.0 << 37 << "1000"
+                                         << "220Hz";
+}
+
+void TestBridge::holdingRunsToTheEnd()
+{
+    QFETCH(Direction, direction);
+    QFETCH(double, from);
+    QFETCH(double, end);
+    QFETCH(int, bridge);
+    QFETCH(QString, lengthText);
+    QFETCH(QString, frequencyText);
     FormFixture f;
     f.startLesson();
-    f->moveBridgeTo(40);
-    QTest::mousePress(f->BitBtn1, Qt::LeftButton);
-    QVERIFY(f->Timer3->isActive());
-    QCOMPARE(f->Length2, 40.0); // the first step waits for the first tick
+    f->moveBridgeTo(from);
+    const Arrows arrows = arrowsTo(f.form(), direction);
+    QTest::mousePress(arrows.held, Qt::LeftButton);
+    QVERIFY(arrows.repeat->isActive());
+    QCOMPARE(f->Length2, from); // the first step waits for the first tick
 
+    const double step = end > from ? 1 : -1;
     for (int tick = 1; tick <= 9; ++tick)
-        f->Timer3Timer();
-    QCOMPARE(f->Length2, 31.0);
-    QVERIFY(f->Timer3->isActive());
-    QVERIFY(rightPairEnabled(f.form()));
+        (f.form().*arrows.tick)();
+    QCOMPARE(f->Length2, end - step);
+    QVERIFY(arrows.repeat->isActive());
+    QVERIFY(pairEnabled(f.form(), direction));
 
-    f->Timer3Timer();
-    QCOMPARE(f->Length2, 30.0);
-    QCOMPARE(f->klods->x(), 574);
-    QCOMPARE(f->streng2->text(), QStringLiteral("30"));
-    QCOMPARE(f->frek2->text(), QStringLiteral("7333,3Hz"));
-    QVERIFY(!f->Timer3->isActive());
-    QVERIFY(!f->BitBtn1->isEnabled());
-    QVERIFY(!f->BitBtn3->isEnabled());
-    QVERIFY(leftPairEnabled(f.form()));
+    (f.form().*arrows.tick)();
+    QCOMPARE(f->Length2, end);
+    QCOMPARE(f->klods->x(), bridge);
+    QCOMPARE(f->streng2->text(), lengthText);
+    QCOMPARE(f->frek2->text(), frequencyText);
+    QVERIFY(!arrows.repeat->isActive());
+    QVERIFY(!arrows.held->isEnabled());
+    QVERIFY(!arrows.step->isEnabled());
+    QVERIFY(pairEnabled(f.form(), opposite(direction)));
 }
 
-void TestBridge::holdingLeftRunsToLongest()
+void TestBridge::stepAtTheEndOnlyDisablesAndLaysOutSpectrum_data()
 {
-    FormFixture f;
-    f.startLesson();
-    f->moveBridgeTo(991);
-    f->BitBtn3Click();
-    QCOMPARE(f->Length2, 990.0);
-    QVERIFY(leftPairEnabled(f.form()));
-
-    QTest::mousePress(f->BitBtn2, Qt::LeftButton);
-    QVERIFY(f->Timer4->isActive());
-    QCOMPARE(f.runSequence(f->Timer4, &TForm1::Timer4Timer), 10);
-    QCOMPARE(f->Length2, 1000.0);
-    QCOMPARE(f->klods->x(), 37);
-    QCOMPARE(f->frek2->text(), QStringLiteral("220Hz"));
-    QVERIFY(!f->BitBtn2->isEnabled());
-    QVERIFY(!f->BitBtn4->isEnabled());
-    QVERIFY(rightPairEnabled(f.form()));
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<int>("stepsToEnd");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("bridge");
+    QTest::addColumn<double>("back");
+    QTest::addColumn<bool>("stepBackGivesPairBack");
+    // The bound is tested before the move: the step that reaches 30 leaves the right pair usable.
+    QTest::addRow("right, stepped onto the shortest") << Direction::Right << 31.0 << 1 << 30.0 << 574 << 31.0 << false;
+    // START's 1000 mm, with the left pair the greeting turned on at 885 mm.
+    QTest::addRow("left, at the longest after START")
+        << Direction::Left << 1000.0 << 0 << 1000.0 << 37 << 999.0 << true;
 }
 
-void TestBridge::stepRightOntoShortestThenRefuse()
+void TestBridge::stepAtTheEndOnlyDisablesAndLaysOutSpectrum()
 {
+    QFETCH(Direction, direction);
+    QFETCH(double, from);
+    QFETCH(int, stepsToEnd);
+    QFETCH(double, end);
+    QFETCH(int, bridge);
+    QFETCH(double, back);
+    QFETCH(bool, stepBackGivesPairBack);
     FormFixture f;
     f.startLesson();
-    f->moveBridgeTo(31);
-
-    FormFixture::click(f->BitBtn3);
-    QCOMPARE(f->Length2, 30.0);
-    QVERIFY(rightPairEnabled(f.form()));
-
-    FormFixture::click(f->BitBtn3);
-    QCOMPARE(f->Length2, 30.0);
-    QCOMPARE(f->klods->x(), 574);
-    QVERIFY(!f->BitBtn1->isEnabled());
-    QVERIFY(!f->BitBtn3->isEnabled());
-
-    // Stepping back left does not give the right pair back.
-    FormFixture::click(f->BitBtn4);
-    QCOMPARE(f->Length2, 31.0);
-    QVERIFY(!f->BitBtn3->isEnabled());
-}
-
-void TestBridge::stepLeftAtLongestOnlyDisablesAndLaysOutSpectrum()
-{
-    FormFixture f;
-    f.startLesson();
-    QCOMPARE(f->Length2, 1000.0);
-    QVERIFY(leftPairEnabled(f.form())); // left on by the greeting at 885 mm
+    f->moveBridgeTo(from);
+    const Arrows arrows = arrowsTo(f.form(), direction);
+    for (int step = 0; step < stepsToEnd; ++step)
+        FormFixture::click(arrows.step);
+    QCOMPARE(f->Length2, end);
+    QVERIFY(pairEnabled(f.form(), direction));
     f->opdatersojlerClick();
     Shape* bar = f->SpectrumBar[1][0];
     const QRect laidOut = bar->geometry();
     bar->setGeometry(0, 0, 1, 1);
     f->SpectrumLabel[1][0]->setText(QStringLiteral("stale"));
 
-    FormFixture::click(f->BitBtn4);
-    QCOMPARE(f->Length2, 1000.0);
-    QCOMPARE(f->klods->x(), 37);
-    QVERIFY(!f->BitBtn2->isEnabled());
-    QVERIFY(!f->BitBtn4->isEnabled());
+    FormFixture::click(arrows.step);
+    QCOMPARE(f->Length2, end);
+    QCOMPARE(f->klods->x(), bridge);
+    QVERIFY(!arrows.held->isEnabled());
+    QVERIFY(!arrows.step->isEnabled());
     QCOMPARE(bar->geometry(), laidOut);
     QVERIFY(f->SpectrumLabel[1][0]->text() != QStringLiteral("stale"));
+
+    // A step back the other way gives the left pair back, never the right one.
+    FormFixture::click(arrowsTo(f.form(), opposite(direction)).step);
+    QCOMPARE(f->Length2, back);
+    QCOMPARE(pairEnabled(f.form(), direction), stepBackGivesPairBack);
 }
 
 void TestBridge::firstStepRightAfterStartEnablesLeftPair()
@@ -237,7 +270,7 @@ void TestBridge::firstStepRightAfterStartEnablesLeftPair()
     QCOMPARE(f->klods->x(), 38);
     QCOMPARE(f->streng2->text(), QStringLiteral("999"));
     QCOMPARE(f->frek2->text(), QStringLiteral("220,2Hz"));
-    QVERIFY(leftPairEnabled(f.form()));
+    QVERIFY(pairEnabled(f.form(), Direction::Left));
 }
 
 void TestBridge::anyMouseButtonHoldsRepeat_data()
@@ -309,7 +342,7 @@ void TestBridge::backgroundClickOnlyPlacesBridge()
     QCOMPARE(f->frek2->text(), frequencyText);
     QCOMPARE(f->strokes().size(), strokes);
     QCOMPARE(f.player().images.size(), sounds);
-    QVERIFY(rightPairEnabled(f.form()));
+    QVERIFY(pairEnabled(f.form(), Direction::Right));
 }
 
 QTEST_MAIN(TestBridge)

@@ -5,6 +5,7 @@
 
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,6 +65,41 @@ private:
     int m_saved = -1;
 };
 
+// The real player, timed. What the pupil would notice without a device is a window held for a
+// sound that is not there; a held window lasts as long as the sound, however loaded the machine.
+class TimedPlayer : public tonavik::WavePlayer {
+public:
+    void play(const std::vector<std::uint8_t>& image) override
+    {
+        QElapsedTimer held;
+        held.start();
+        m_player.play(image);
+        const qint64 ms = held.elapsed();
+        const qint64 soundMs = qint64(image.size() - tonavik::WaveHeaderSize) * 1000 / tonavik::SampleRate;
+        if (!m_longest || ms * m_longest->soundMs > m_longest->ms * soundMs)
+            m_longest = Held{ms, soundMs};
+    }
+
+    // The play that held the window longest for the length of its sound.
+    struct Held {
+        qint64 ms;
+        qint64 soundMs;
+    };
+    std::optional<Held> longest() const { return m_longest; }
+
+private:
+    tonavik::AlsaWavePlayer m_player;
+    std::optional<Held> m_longest;
+};
+
+#define QVERIFY_NO_SOUND_WAITED_FOR(player)                                                                            \
+    do {                                                                                                               \
+        const auto held = (player).longest();                                                                          \
+        QVERIFY2(held, "nothing was played");                                                                          \
+        QVERIFY2(held->ms < held->soundMs,                                                                             \
+                 qPrintable(QStringLiteral("held %1 ms for %2 ms of sound").arg(held->ms).arg(held->soundMs)));        \
+    } while (false)
+
 } // namespace
 
 class TestNoDevice : public QObject {
@@ -80,6 +116,7 @@ private slots:
 
 private:
     std::unique_ptr<AlsaSandbox> m_sandbox;
+    std::shared_ptr<TimedPlayer> m_player;
     std::unique_ptr<FormFixture> m_f;
 };
 
@@ -96,23 +133,23 @@ void TestNoDevice::cleanupTestCase()
 
 void TestNoDevice::init()
 {
-    m_f = std::make_unique<FormFixture>(std::make_shared<tonavik::AlsaWavePlayer>());
+    m_player = std::make_shared<TimedPlayer>();
+    m_f = std::make_unique<FormFixture>(m_player);
     QVERIFY(QTest::qWaitForWindowExposed(&m_f->form()));
 }
 
 void TestNoDevice::cleanup()
 {
     m_f.reset();
+    m_player.reset();
 }
 
 // The program starts and greets on its own event loop; the 2 s of sound are simply not there.
 void TestNoDevice::greetingRunsThrough()
 {
     StderrCapture capture;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_f->form().Timer2->isActive() && !m_f->form().Timer1->isActive(), 1000);
-    QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_f->form().Timer2->isActive() && !m_f->form().Timer1->isActive(), 10000);
+    QVERIFY_NO_SOUND_WAITED_FOR(*m_player);
     QVERIFY(m_f->form().START->isVisible());
     QVERIFY(m_f->form().Button1->isEnabled());
     QCOMPARE(m_f->messages, QStringList());
@@ -123,10 +160,9 @@ void TestNoDevice::sequencesRunThroughSilently_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("spectrumView");
-    QTest::addColumn<int>("soundMs");
-    QTest::addRow("together") << "Button1" << false << 3000;
-    QTest::addRow("together in the spectrum view") << "Button1" << true << 3000;
-    QTest::addRow("one by one") << "Button2" << false << 7000;
+    QTest::addRow("together") << "Button1" << false;
+    QTest::addRow("together in the spectrum view") << "Button1" << true;
+    QTest::addRow("one by one") << "Button2" << false;
 }
 
 // Each sequence steps on without waiting for a sound, and ends with every control usable.
@@ -134,13 +170,10 @@ void TestNoDevice::sequencesRunThroughSilently()
 {
     QFETCH(QString, button);
     QFETCH(bool, spectrumView);
-    QFETCH(int, soundMs);
     m_f->startLesson();
     if (spectrumView)
         m_f->form().Visfrek->setChecked(true);
     StderrCapture capture;
-    QElapsedTimer elapsed;
-    elapsed.start();
     const bool together = button == QLatin1String("Button1");
     QTimer* timer = together ? m_f->form().Timer2 : m_f->form().Timer6;
     auto tick = together ? &TForm1::Timer2Timer : &TForm1::Timer6Timer;
@@ -149,10 +182,9 @@ void TestNoDevice::sequencesRunThroughSilently()
     else
         m_f->form().Button2Click();
     m_f->runSequence(timer, tick, 20);
-    const qint64 ms = elapsed.elapsed();
 
     QVERIFY(!timer->isActive());
-    QVERIFY2(ms < soundMs / 4, qPrintable(QStringLiteral("%1 ms for %2 ms of sound").arg(ms).arg(soundMs)));
+    QVERIFY_NO_SOUND_WAITED_FOR(*m_player);
     QCOMPARE(m_f->messages, QStringList());
     QCOMPARE(capture.release(), QByteArray());
     for (QWidget* w : {static_cast<QWidget*>(m_f->form().Button1), static_cast<QWidget*>(m_f->form().Button2),

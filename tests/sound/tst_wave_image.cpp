@@ -18,22 +18,22 @@ const PartialAmps Clarinet{1, 0, 0.45, 0, 0.56, 0, 0.48, 0};
 const PartialAmps Flute{1, 1, 0.11, 0.18, 0.15, 0, 0, 0};
 const PartialAmps Mute{0, 0, 0, 0, 0, 0, 0, 0};
 
-std::uint32_t U32At(const std::vector<std::uint8_t>& image, std::size_t at)
+std::uint32_t u32At(const std::vector<std::uint8_t>& image, std::size_t at)
 {
     return image[at] | image[at + 1] << 8 | image[at + 2] << 16 | std::uint32_t(image[at + 3]) << 24;
 }
 
-std::uint16_t U16At(const std::vector<std::uint8_t>& image, std::size_t at)
+std::uint16_t u16At(const std::vector<std::uint8_t>& image, std::size_t at)
 {
     return std::uint16_t(image[at] | image[at + 1] << 8);
 }
 
-QByteArray TagAt(const std::vector<std::uint8_t>& image, std::size_t at)
+QByteArray tagAt(const std::vector<std::uint8_t>& image, std::size_t at)
 {
     return QByteArray(reinterpret_cast<const char*>(image.data() + at), 4);
 }
 
-QList<int> FirstSamples(const std::vector<std::uint8_t>& image, int count)
+QList<int> firstSamples(const std::vector<std::uint8_t>& image, int count)
 {
     QList<int> samples;
     for (int i = 0; i < count && WaveHeaderSize + i < image.size(); ++i)
@@ -42,7 +42,7 @@ QList<int> FirstSamples(const std::vector<std::uint8_t>& image, int count)
 }
 
 // The index of the first byte where two images part, or -1.
-qsizetype FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+qsizetype firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
 {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)
@@ -144,7 +144,7 @@ void TestWaveImage::matchesReferenceImages()
     for (const auto& image : {WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp),
                               WaveImagePlain(durationMs, std::uint8_t(volume), freqA, freqB, amp)}) {
         QCOMPARE(image.size(), std::size_t(size));
-        QCOMPARE(FirstSamples(image, 16), first);
+        QCOMPARE(firstSamples(image, 16), first);
         const QByteArrayView bytes(image.data(), qsizetype(image.size()));
         QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), sha256);
     }
@@ -190,14 +190,14 @@ void TestWaveImage::fastEqualsPlain()
 
     // Every vector path this processor can run, not only the one WaveImage picks here.
     const auto plain = WaveImagePlain(durationMs, std::uint8_t(volume), freqA, freqB, amp);
-    QCOMPARE(FirstDifference(WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp), plain), qsizetype(-1));
+    QCOMPARE(firstDifference(WaveImage(durationMs, std::uint8_t(volume), freqA, freqB, amp), plain), qsizetype(-1));
     for (const VectorSet set : {VectorSet::Sse2, VectorSet::Avx2, VectorSet::Avx512}) {
         if (set > WidestVectorSet())
             break;
         const auto fast = WaveImageUsing(set, durationMs, std::uint8_t(volume), freqA, freqB, amp);
-        QVERIFY2(FirstDifference(fast, plain) == -1,
+        QVERIFY2(firstDifference(fast, plain) == -1,
                  qPrintable(
-                     QStringLiteral("vector set %1 parts at byte %2").arg(int(set)).arg(FirstDifference(fast, plain))));
+                     QStringLiteral("vector set %1 parts at byte %2").arg(int(set)).arg(firstDifference(fast, plain))));
     }
 }
 
@@ -221,27 +221,27 @@ void TestWaveImage::header()
 
     const auto image = WaveImage(durationMs, 100, 220, 249, DefaultTimbre);
     QCOMPARE(image.size(), WaveHeaderSize + samples);
-    QCOMPARE(TagAt(image, 0), "RIFF");
-    QCOMPARE(U32At(image, 4), 38u + samples);
-    QCOMPARE(TagAt(image, 8), "WAVE");
-    QCOMPARE(TagAt(image, 12), "fmt ");
-    QCOMPARE(U32At(image, 16), 18u);
-    QCOMPARE(U16At(image, 20), 1);
-    QCOMPARE(U16At(image, 22), 1);
-    QCOMPARE(U32At(image, 24), 22050u);
-    QCOMPARE(U32At(image, 28), 22050u);
-    QCOMPARE(U16At(image, 32), 1);
-    QCOMPARE(U16At(image, 34), 8);
-    QCOMPARE(U16At(image, 36), 0);
-    QCOMPARE(TagAt(image, 38), "data");
-    QCOMPARE(U32At(image, 42), std::uint32_t(samples));
+    QCOMPARE(tagAt(image, 0), "RIFF");
+    QCOMPARE(u32At(image, 4), 38u + samples);
+    QCOMPARE(tagAt(image, 8), "WAVE");
+    QCOMPARE(tagAt(image, 12), "fmt ");
+    QCOMPARE(u32At(image, 16), 18u);
+    QCOMPARE(u16At(image, 20), 1);
+    QCOMPARE(u16At(image, 22), 1);
+    QCOMPARE(u32At(image, 24), 22050u);
+    QCOMPARE(u32At(image, 28), 22050u);
+    QCOMPARE(u16At(image, 32), 1);
+    QCOMPARE(u16At(image, 34), 8);
+    QCOMPARE(u16At(image, 36), 0);
+    QCOMPARE(tagAt(image, 38), "data");
+    QCOMPARE(u32At(image, 42), std::uint32_t(samples));
 }
 
 void TestWaveImage::pureSineStart()
 {
     // 20 x sin(2 n pi 220 / 22050): sample 1 is 127 + Trunc(1.25).
     const auto image = WaveImage(3000, 100, 220, 220, Sine);
-    QCOMPARE(FirstSamples(image, 4), (QList<int>{127, 128, 129, 130}));
+    QCOMPARE(firstSamples(image, 4), (QList<int>{127, 128, 129, 130}));
 }
 
 void TestWaveImage::silence_data()

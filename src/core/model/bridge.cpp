@@ -8,7 +8,7 @@ namespace tonavik {
 int BridgeLeft(double length)
 {
     // Extended precision decides the halves: 250 mm gives 452.5 and so 452; in double it is 453.
-    return static_cast<int>(Round((1000 - static_cast<long double>(length)) * 0.554L + 37));
+    return static_cast<int>(Round((LongestLength - static_cast<long double>(length)) * 0.554L + 37));
 }
 
 double LengthAfterStepRight(double length)
@@ -33,7 +33,8 @@ std::string HzText(long double frequency, char decimalSeparator)
 
 std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator)
 {
-    return NumberToText(Round(10 * static_cast<long double>(baseFrequency) * 1000 / length) / 10.0L, decimalSeparator);
+    return NumberToText(Round(ByStringLaw(10 * static_cast<long double>(baseFrequency), length)) / 10.0L,
+                        decimalSeparator);
 }
 
 std::string FrequencyText(double baseFrequency, double length, char decimalSeparator)
@@ -43,7 +44,7 @@ std::string FrequencyText(double baseFrequency, double length, char decimalSepar
 
 double LowerToneFrequency(double baseFrequency, double length)
 {
-    return static_cast<double>(Round(static_cast<long double>(baseFrequency) * 1000 / length));
+    return static_cast<double>(Round(ByStringLaw(baseFrequency, length)));
 }
 
 } // namespace tonavik

@@ -8,6 +8,15 @@ namespace tonavik {
 constexpr double ShortestLength = 30;
 constexpr double LongestLength = 1000;
 
+// The law of the string: length and frequency in inverse proportion, a LongestLength string sounding at
+// base. Gives the frequency of a string of the given length, or the length that sounds at the given
+// frequency. Computed as base x 1000 / other, in that order: callers that round scale base first
+// (10 x base for tenths, k x base for partial k), and the halves of their readouts depend on it.
+constexpr long double ByStringLaw(long double base, long double other)
+{
+    return base * LongestLength / other;
+}
+
 // Left edge of the red bridge for a lower string of length mm: 0.554 pixel per millimetre.
 int BridgeLeft(double length);
 

@@ -33,7 +33,7 @@ Entry FrequencyEntry(std::string_view text, double baseFrequency, char decimalSe
     const auto f = TextToNumber(text, decimalSeparator);
     if (!f || *f == 0)
         return {};
-    return checked(TryRound(static_cast<long double>(baseFrequency) * 1000 / *f * 10), *f);
+    return checked(TryRound(ByStringLaw(baseFrequency, *f) * 10), *f);
 }
 
 std::pair<std::string, std::string> FrequencyPromptBounds(double baseFrequency, char decimalSeparator)

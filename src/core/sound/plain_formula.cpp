@@ -8,29 +8,29 @@ namespace tonavik {
 
 namespace {
 
-double Argument(int k, std::int32_t n, double freq)
+double argument(int k, std::int32_t n, double freq)
 {
     return static_cast<double>(2 * k * n) * std::numbers::pi * freq / static_cast<double>(SampleRate);
 }
 
-double PlainSum(std::int32_t n, double freqA, double freqB, const PartialAmps& amp)
+double plainSum(std::int32_t n, double freqA, double freqB, const PartialAmps& amp)
 {
     double s = 0.0;
     for (int k = 1; k <= 8; ++k)
-        s += amp[k - 1] * std::sin(Argument(k, n, freqA));
+        s += amp[k - 1] * std::sin(argument(k, n, freqA));
     for (int k = 1; k <= 8; ++k)
-        s += amp[k - 1] * std::sin(Argument(k, n, freqB));
+        s += amp[k - 1] * std::sin(argument(k, n, freqB));
     return s;
 }
 
-double Loudness(double s, std::uint8_t volume)
+double loudness(double s, std::uint8_t volume)
 {
     return s * static_cast<double>(volume) / 10.0;
 }
 
 // The low byte of 127 + Trunc(v), as wrapping integer arithmetic would give it. Beyond 2^63 every
 // double is a multiple of 256; NaN and infinities have no integer part and count as 0.
-std::uint8_t SampleByte(double v)
+std::uint8_t sampleByte(double v)
 {
     constexpr double limit = 9223372036854775808.0;
     if (!(std::fabs(v) < limit))
@@ -43,7 +43,7 @@ std::uint8_t SampleByte(double v)
 
 std::uint8_t PlainSample(std::int32_t n, std::uint8_t volume, double freqA, double freqB, const PartialAmps& amp)
 {
-    return SampleByte(Loudness(PlainSum(n, freqA, freqB, amp), volume));
+    return sampleByte(loudness(plainSum(n, freqA, freqB, amp), volume));
 }
 
 void PlainSamples(std::uint8_t* out, std::int32_t count, std::uint8_t volume, double freqA, double freqB,

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double HighestFrequency = SampleRate * 3 / 5;
 
-std::string WholeHertz(double freq)
+std::string wholeHertz(double freq)
 {
     if (const auto whole = TryRound(freq))
         return std::to_string(*whole);
@@ -31,8 +31,8 @@ bool TonesPlayable(double freqA, double freqB)
 
 std::string ToneRefusalMessage(double freqA, double freqB)
 {
-    return "Sample rate of " + std::to_string(SampleRate) + " is too Low to play a tone of " + WholeHertz(freqA) +
-           "Hz or " + WholeHertz(freqB) + "Hz";
+    return "Sample rate of " + std::to_string(SampleRate) + " is too Low to play a tone of " + wholeHertz(freqA) +
+           "Hz or " + wholeHertz(freqB) + "Hz";
 }
 
 } // namespace tonavik

@@ -47,7 +47,7 @@ template <int Width> struct Lanes {
 };
 
 // Taylor polynomials; on |r| <= pi/4 they miss sin and cos by less than 3e-14.
-template <typename D> [[gnu::always_inline]] inline D SineNearZero(const D& r, const D& r2)
+template <typename D> [[gnu::always_inline]] inline D sineNearZero(const D& r, const D& r2)
 {
     D p = D{} + 1.0 / 6227020800.0;
 #pragma GCC unroll 8
@@ -56,7 +56,7 @@ template <typename D> [[gnu::always_inline]] inline D SineNearZero(const D& r, c
     return r + r * r2 * p;
 }
 
-template <typename D> [[gnu::always_inline]] inline D CosineNearZero(const D& r2)
+template <typename D> [[gnu::always_inline]] inline D cosineNearZero(const D& r2)
 {
     D p = D{} - 1.0 / 87178291200.0;
 #pragma GCC unroll 8
@@ -67,7 +67,8 @@ template <typename D> [[gnu::always_inline]] inline D CosineNearZero(const D& r2
 }
 
 // sin of every lane, |x| < SineReach.
-template <int Width> [[gnu::always_inline]] inline typename Lanes<Width>::D Sine(const typename Lanes<Width>::D& x)
+template <int Width>
+[[gnu::always_inline]] inline typename Lanes<Width>::D vectorSine(const typename Lanes<Width>::D& x)
 {
     using D = typename Lanes<Width>::D;
     using I = typename Lanes<Width>::I;
@@ -79,8 +80,8 @@ template <int Width> [[gnu::always_inline]] inline typename Lanes<Width>::D Sine
     const I quadrant = reinterpret_cast<I>(shifted);
     const I odd = -(quadrant & 1);           // cos r in quadrants 1 and 3
     const I negative = (quadrant & 2) << 62; // negated in quadrants 2 and 3
-    const I sine = reinterpret_cast<I>(SineNearZero(r, r2));
-    const I cosine = reinterpret_cast<I>(CosineNearZero(r2));
+    const I sine = reinterpret_cast<I>(sineNearZero(r, r2));
+    const I cosine = reinterpret_cast<I>(cosineNearZero(r2));
     return reinterpret_cast<D>(((cosine & odd) | (sine & ~odd)) ^ negative);
 }
 
@@ -93,7 +94,7 @@ struct Terms {
     bool vectorSafe = true;
 };
 
-Terms NonZeroTerms(std::int32_t sampleCount, std::uint8_t volume, double freqA, double freqB, const PartialAmps& amp)
+Terms nonZeroTerms(std::int32_t sampleCount, std::uint8_t volume, double freqA, double freqB, const PartialAmps& amp)
 {
     // A zero term cannot change the running sum (it starts at +0), so it is left out.
     Terms terms;
@@ -120,7 +121,7 @@ Terms NonZeroTerms(std::int32_t sampleCount, std::uint8_t volume, double freqA, 
 // The loudness v of the samples numbered in index, in the order of the plain formula's products
 // and quotients, so that every lane rounds exactly as the scalar code does.
 template <int Width>
-[[gnu::always_inline]] inline typename Lanes<Width>::D Loudness(const typename Lanes<Width>::D& index,
+[[gnu::always_inline]] inline typename Lanes<Width>::D loudness(const typename Lanes<Width>::D& index,
                                                                 const Terms& terms, std::uint8_t volume)
 {
     using D = typename Lanes<Width>::D;
@@ -131,7 +132,7 @@ template <int Width>
         x[t] = index * terms.twiceK[t] * std::numbers::pi * terms.freq[t] / static_cast<double>(SampleRate);
     D s = D{};
     for (int t = 0; t < terms.count; ++t)
-        s = s + terms.amp[t] * Sine<Width>(x[t]);
+        s = s + terms.amp[t] * vectorSine<Width>(x[t]);
     return s * static_cast<double>(volume) / 10.0;
 }
 
@@ -139,9 +140,9 @@ template <int Width>
 // for: v within the margin of an integer, or beyond the 32-bit conversion. 32-bit sums wrap like
 // the 64-bit ones in their low byte. Comparing and packing lanes is where the instruction sets
 // really differ.
-unsigned Sse2Block(std::uint8_t* out, const Lanes<2>::D& index, const Terms& terms, std::uint8_t volume)
+unsigned sse2Block(std::uint8_t* out, const Lanes<2>::D& index, const Terms& terms, std::uint8_t volume)
 {
-    const __m128d v = Loudness<2>(index, terms, volume);
+    const __m128d v = loudness<2>(index, terms, volume);
     const __m128d noSign = _mm_set1_pd(-0.0);
     const __m128d shift = _mm_set1_pd(RoundingShift);
     const __m128d off = _mm_sub_pd(v, _mm_sub_pd(_mm_add_pd(v, shift), shift));
@@ -154,10 +155,10 @@ unsigned Sse2Block(std::uint8_t* out, const Lanes<2>::D& index, const Terms& ter
     return ~unsigned(sure) & 0x3;
 }
 
-__attribute__((target("avx2"))) unsigned Avx2Block(std::uint8_t* out, const Lanes<4>::D& index, const Terms& terms,
+__attribute__((target("avx2"))) unsigned avx2Block(std::uint8_t* out, const Lanes<4>::D& index, const Terms& terms,
                                                    std::uint8_t volume)
 {
-    const __m256d v = Loudness<4>(index, terms, volume);
+    const __m256d v = loudness<4>(index, terms, volume);
     const __m256d noSign = _mm256_set1_pd(-0.0);
     const __m256d off = _mm256_sub_pd(v, _mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
     const __m256d clear = _mm256_cmp_pd(_mm256_andnot_pd(noSign, off), _mm256_set1_pd(terms.margin), _CMP_GT_OQ);
@@ -170,10 +171,10 @@ __attribute__((target("avx2"))) unsigned Avx2Block(std::uint8_t* out, const Lane
     return ~unsigned(sure) & 0xF;
 }
 
-__attribute__((target("avx512f"))) unsigned Avx512Block(std::uint8_t* out, const Lanes<8>::D& index, const Terms& terms,
+__attribute__((target("avx512f"))) unsigned avx512Block(std::uint8_t* out, const Lanes<8>::D& index, const Terms& terms,
                                                         std::uint8_t volume)
 {
-    const __m512d v = Loudness<8>(index, terms, volume);
+    const __m512d v = loudness<8>(index, terms, volume);
     const __m512d off = _mm512_sub_pd(v, _mm512_roundscale_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
     const __mmask8 clear = _mm512_cmp_pd_mask(_mm512_abs_pd(off), _mm512_set1_pd(terms.margin), _CMP_GT_OQ);
     const __mmask8 small = _mm512_cmp_pd_mask(_mm512_abs_pd(v), _mm512_set1_pd(2147483648.0), _CMP_LT_OQ);
@@ -185,10 +186,10 @@ __attribute__((target("avx512f"))) unsigned Avx512Block(std::uint8_t* out, const
 // Each block writes the bytes of Width samples and returns a bit for every one it cannot vouch for,
 // which the plain formula then writes.
 template <int Width, unsigned (*Block)(std::uint8_t*, const typename Lanes<Width>::D&, const Terms&, std::uint8_t)>
-void Samples(std::uint8_t* out, std::int32_t sampleCount, std::uint8_t volume, double freqA, double freqB,
+void samples(std::uint8_t* out, std::int32_t sampleCount, std::uint8_t volume, double freqA, double freqB,
              const PartialAmps& amp)
 {
-    const Terms terms = NonZeroTerms(sampleCount, volume, freqA, freqB, amp);
+    const Terms terms = nonZeroTerms(sampleCount, volume, freqA, freqB, amp);
     typename Lanes<Width>::D index;
     for (int i = 0; i < Width; ++i)
         index[i] = i;
@@ -209,11 +210,11 @@ void VectorSamples(VectorSet set, std::uint8_t* out, std::int32_t sampleCount, s
 {
     switch (set) {
     case VectorSet::Avx512:
-        return Samples<8, Avx512Block>(out, sampleCount, volume, freqA, freqB, amp);
+        return samples<8, avx512Block>(out, sampleCount, volume, freqA, freqB, amp);
     case VectorSet::Avx2:
-        return Samples<4, Avx2Block>(out, sampleCount, volume, freqA, freqB, amp);
+        return samples<4, avx2Block>(out, sampleCount, volume, freqA, freqB, amp);
     case VectorSet::Sse2:
-        return Samples<2, Sse2Block>(out, sampleCount, volume, freqA, freqB, amp);
+        return samples<2, sse2Block>(out, sampleCount, volume, freqA, freqB, amp);
     case VectorSet::None:
         return PlainSamples(out, sampleCount, volume, freqA, freqB, amp);
     }

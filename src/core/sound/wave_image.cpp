@@ -10,7 +10,7 @@ namespace tonavik {
 
 namespace {
 
-std::int32_t SampleCount(std::int32_t durationMs)
+std::int32_t sampleCountOf(std::int32_t durationMs)
 {
     // 32-bit arithmetic as the format was always computed: the product wraps, never traps.
     const auto product =
@@ -18,43 +18,43 @@ std::int32_t SampleCount(std::int32_t durationMs)
     return std::max(product / 1000, 0);
 }
 
-void PutTag(std::vector<std::uint8_t>& image, const char (&tag)[5])
+void putTag(std::vector<std::uint8_t>& image, const char (&tag)[5])
 {
     image.insert(image.end(), tag, tag + 4);
 }
 
-void PutU16(std::vector<std::uint8_t>& image, std::uint16_t value)
+void putU16(std::vector<std::uint8_t>& image, std::uint16_t value)
 {
     image.push_back(static_cast<std::uint8_t>(value));
     image.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void PutU32(std::vector<std::uint8_t>& image, std::uint32_t value)
+void putU32(std::vector<std::uint8_t>& image, std::uint32_t value)
 {
     for (int shift = 0; shift < 32; shift += 8)
         image.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 // The header, and room after it for the samples.
-std::vector<std::uint8_t> ImageWithHeader(std::int32_t sampleCount)
+std::vector<std::uint8_t> imageWithHeader(std::int32_t sampleCount)
 {
     const auto n = static_cast<std::uint32_t>(sampleCount);
     std::vector<std::uint8_t> image;
     image.reserve(WaveHeaderSize + n);
-    PutTag(image, "RIFF");
-    PutU32(image, 38 + n);
-    PutTag(image, "WAVE");
-    PutTag(image, "fmt ");
-    PutU32(image, 18);
-    PutU16(image, 1); // PCM
-    PutU16(image, 1); // mono
-    PutU32(image, SampleRate);
-    PutU32(image, SampleRate); // bytes per second at one byte per block
-    PutU16(image, 1);
-    PutU16(image, 8);
-    PutU16(image, 0);
-    PutTag(image, "data");
-    PutU32(image, n);
+    putTag(image, "RIFF");
+    putU32(image, 38 + n);
+    putTag(image, "WAVE");
+    putTag(image, "fmt ");
+    putU32(image, 18);
+    putU16(image, 1); // PCM
+    putU16(image, 1); // mono
+    putU32(image, SampleRate);
+    putU32(image, SampleRate); // bytes per second at one byte per block
+    putU16(image, 1);
+    putU16(image, 8);
+    putU16(image, 0);
+    putTag(image, "data");
+    putU32(image, n);
     image.resize(WaveHeaderSize + n);
     return image;
 }
@@ -82,8 +82,8 @@ std::vector<std::uint8_t> WaveImage(std::int32_t durationMs, std::uint8_t volume
 std::vector<std::uint8_t> WaveImageUsing(VectorSet set, std::int32_t durationMs, std::uint8_t volume, double freqA,
                                          double freqB, const PartialAmps& amp)
 {
-    const std::int32_t sampleCount = SampleCount(durationMs);
-    std::vector<std::uint8_t> image = ImageWithHeader(sampleCount);
+    const std::int32_t sampleCount = sampleCountOf(durationMs);
+    std::vector<std::uint8_t> image = imageWithHeader(sampleCount);
     VectorSamples(std::min(set, WidestVectorSet()), image.data() + WaveHeaderSize, sampleCount, volume, freqA, freqB,
                   amp);
     return image;
@@ -92,8 +92,8 @@ std::vector<std::uint8_t> WaveImageUsing(VectorSet set, std::int32_t durationMs,
 std::vector<std::uint8_t> WaveImagePlain(std::int32_t durationMs, std::uint8_t volume, double freqA, double freqB,
                                          const PartialAmps& amp)
 {
-    const std::int32_t sampleCount = SampleCount(durationMs);
-    std::vector<std::uint8_t> image = ImageWithHeader(sampleCount);
+    const std::int32_t sampleCount = sampleCountOf(durationMs);
+    std::vector<std::uint8_t> image = imageWithHeader(sampleCount);
     PlainSamples(image.data() + WaveHeaderSize, sampleCount, volume, freqA, freqB, amp);
     return image;
 }

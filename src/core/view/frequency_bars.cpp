@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/view/frequency_bars.h"
 
+#include "core/model/bridge.h"
 #include "core/model/numbers.h"
 
 namespace tonavik {
@@ -16,7 +17,7 @@ int BarLeft(int row, int k, double baseFrequency, double length2, int zoomHz)
 {
     const long double bf = baseFrequency;
     const long long x = row == 1 ? Round(k * bf * 552 / zoomHz)
-                                 : Round(k * bf * 552 * 1000 / (static_cast<long double>(zoomHz) * length2));
+                                 : Round(ByStringLaw(k * bf * 552, zoomHz * static_cast<long double>(length2)));
     return static_cast<int>(x - 5);
 }
 
@@ -50,7 +51,7 @@ std::string BarLabelText(int row, int k, double baseFrequency, double length2, c
     const long double bf = baseFrequency;
     if (row == 1)
         return NumberToText(k * bf, decimalSeparator);
-    return NumberToText(Round(10 * k * bf * 1000 / length2) / 10.0L, decimalSeparator);
+    return NumberToText(Round(ByStringLaw(10 * k * bf, length2)) / 10.0L, decimalSeparator);
 }
 
 Stroke ArrowHead(int row, int rowShift)

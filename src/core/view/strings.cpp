@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/model/bridge.h"
 #include "core/model/numbers.h"
 
 namespace tonavik {
@@ -42,7 +43,8 @@ std::vector<Point> UpperCurve(int k, int W, long double S, long double c)
 int LowerBridgeX(double length2, int stringLeftX, int stringRightX)
 {
     return static_cast<int>(
-        Round((1000 - static_cast<long double>(length2)) / 1000 * (stringRightX - stringLeftX) + stringLeftX + 4));
+        Round((LongestLength - static_cast<long double>(length2)) / LongestLength * (stringRightX - stringLeftX) +
+              stringLeftX + 4));
 }
 
 std::vector<Point> LowerCurve(int k, int bridgeX, int stringRightX, long double S, int H, long double firstMiddle)
