@@ -339,11 +339,11 @@ void endWorkersOnSignals()
     static std::once_flag once;
     std::call_once(once, [] {
         for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-            struct sigaction current {};
+            struct sigaction current = {};
             if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) ||
                 current.sa_handler != SIG_DFL)
                 continue;
-            struct sigaction ending {};
+            struct sigaction ending = {};
             ending.sa_handler = endWorkersAndRaise;
             sigemptyset(&ending.sa_mask);
             ending.sa_flags = SA_RESETHAND;
