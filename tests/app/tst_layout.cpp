@@ -361,8 +361,9 @@ void TestLayout::looks()
     QWidget* w = control(f.form(), name);
     const QFontInfo info(w->font());
     QVERIFY2(info.family().startsWith(family), qPrintable(info.family()));
-    // The instruction text takes the face 1 px smaller where a line would wrap (Danish).
-    if (name == "Memo1")
+    // The instruction text takes the face 1 px smaller where a line would wrap (Danish), and the
+    // entry's caption where a release's face would make it scroll (Liberation Sans 2).
+    if (name == "Memo1" || name == "NyFrekTekst")
         QVERIFY2(info.pixelSize() == pixelSize || info.pixelSize() == pixelSize - 1, qPrintable(info.family()));
     else
         QCOMPARE(info.pixelSize(), pixelSize);
