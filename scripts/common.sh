@@ -5,15 +5,11 @@ set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
 
-# What the program needs to build and run; qt6-wayland for a native window on a Wayland desktop,
-# Qt's translation tools for the built-in translations, Debian's translations of Qt's own texts.
-RUN_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libasound2-dev libjpeg-dev
-              libfontconfig-dev libbenchmark-dev fonts-liberation fonts-blankenburg fontconfig alsa-utils
-              qt6-wayland qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-# Debian 12's fonts-liberation carries Liberation Sans Narrow; from Debian 13 on it is a package of its own.
-if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != bookworm ]; then
-    RUN_PACKAGES+=(fonts-liberation-sans-narrow)
-fi
+# What the program needs to build and run besides what debian/control's Build-Depends names (those
+# come from there, the one list of them): Ninja, the benchmarks' library, qt6-wayland for a native
+# window on a Wayland desktop, Debian's translations of Qt's own texts.
+RUN_PACKAGES=(build-essential dpkg-dev ninja-build pkg-config libgl-dev libbenchmark-dev fontconfig alsa-utils
+              qt6-wayland qt6-translations-l10n)
 # What the tests need besides: displays (X and Wayland), a sound server that paces in real time,
 # input and screenshots.
 TEST_PACKAGES=(xvfb xauth weston pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
@@ -42,6 +38,12 @@ install_build_dependencies() {
         as_root apt-get update
         as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends "$TOP"
     fi
+}
+
+# All that building and running the program takes.
+install_program_packages() {
+    install_missing "${RUN_PACKAGES[@]}"
+    install_build_dependencies
 }
 
 build() {
