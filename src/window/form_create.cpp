@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyleOption>
-#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/lessons/texts.h"
 #include "core/model/bridge.h"
