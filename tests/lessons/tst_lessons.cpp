@@ -108,9 +108,9 @@ LessonWords RowLessonWords()
           "die ersten beiden Töne von",
           "vom ersten zum zweiten " + s,
           "von " + s + " bis " + s,
-          {"4 - sehr guter Zusammenklang", "3 - guter Zusammenklang, aber es beginnt rau zu klingen",
-           "2 - der Zusammenklang ist noch zu hören, aber es klingt sehr rau",
-           "1 - der Zusammenklang ist fast verschwunden", "0 - Dissonanz. Kein schöner Zusammenklang."}}},
+          {"4 – sehr guter Zusammenklang", "3 – guter Zusammenklang, aber es beginnt rau zu klingen",
+           "2 – der Zusammenklang ist noch zu hören, aber es klingt sehr rau",
+           "1 – der Zusammenklang ist fast verschwunden", "0 – Dissonanz. Kein schöner Zusammenklang."}}},
     };
     return words.value(RowLanguage());
 }

@@ -260,8 +260,7 @@ void TestAccessibility::namesAndRoles_data()
                              << QStringList{"Lyt til de to strenge slået an samtidig!",
                                             "Listen to both strings plucked together!",
                                             "Lyssna på båda strängarna samtidigt!",
-                                            "Lytt til strengene slått an samtidig!",
-                                            "Hör dir beide Saiten zusammen an!"}
+                                            "Lytt til begge strengene samtidig!", "Hör dir beide Saiten zusammen an!"}
                              << QStringList{"Spiller de to strenge", "Plays both strings", "Spelar båda strängarna",
                                             "Spiller de to strengene", "Spielt beide Saiten"}
                              << int(QAccessible::Button);
