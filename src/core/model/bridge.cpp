@@ -3,6 +3,8 @@
 
 #include "core/model/numbers.h"
 
+#include <algorithm>
+
 namespace tonavik {
 
 int BridgeLeft(double length)
@@ -11,14 +13,15 @@ int BridgeLeft(double length)
     return static_cast<int>(Round((LongestLength - static_cast<long double>(length)) * 0.554L + 37));
 }
 
+// A length with tenths near an end would snap past it: 30.4 to 29, 999.6 to 1001.
 double LengthAfterStepRight(double length)
 {
-    return static_cast<double>(Round(static_cast<long double>(length) - 1));
+    return std::max(ShortestLength, static_cast<double>(Round(static_cast<long double>(length) - 1)));
 }
 
 double LengthAfterStepLeft(double length)
 {
-    return static_cast<double>(Round(static_cast<long double>(length) + 1));
+    return std::min(LongestLength, static_cast<double>(Round(static_cast<long double>(length) + 1)));
 }
 
 std::string LengthText(double length, char decimalSeparator)

@@ -20,7 +20,8 @@ constexpr long double ByStringLaw(long double base, long double other)
 // Left edge of the red bridge for a lower string of length mm: 0.554 pixel per millimetre.
 int BridgeLeft(double length);
 
-// Length after one whole-millimetre step (a length with tenths snaps to whole millimetres).
+// Length after one whole-millimetre step (a length with tenths snaps to whole millimetres), never
+// beyond an end.
 double LengthAfterStepRight(double length);
 double LengthAfterStepLeft(double length);
 

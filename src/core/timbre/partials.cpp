@@ -3,7 +3,44 @@
 
 #include "core/model/numbers.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+// Marks a text for lupdate; the window translates it.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace tonavik {
+
+namespace {
+
+const Preset PresetTable[] = {
+    {"BTDefault", QT_TRANSLATE_NOOP("TForm1", "Default"),
+     QT_TRANSLATE_NOOP("TForm1", "Giver partialtonerne den styrke, de havde ved start."), std::nullopt},
+    {"Klarinet", QT_TRANSLATE_NOOP("TForm1", "Klarinet"),
+     QT_TRANSLATE_NOOP("TForm1", "Klang som en klarinet: kun de ulige partialtoner."),
+     PartialPositions{0, 100, 55, 100, 44, 100, 52, 100}},
+    {"BTflute", QT_TRANSLATE_NOOP("TForm1", "Fløjte"), QT_TRANSLATE_NOOP("TForm1", "Klang som en fløjte."),
+     PartialPositions{0, 0, 89, 82, 85, 100, 100, 100}},
+    {"BTsinus", QT_TRANSLATE_NOOP("TForm1", "Sinustone"),
+     QT_TRANSLATE_NOOP("TForm1", "En ren sinustone: kun første partialtone."),
+     PartialPositions{0, 100, 100, 100, 100, 100, 100, 100}},
+};
+
+} // namespace
+
+std::span<const Preset> Presets()
+{
+    return PresetTable;
+}
+
+const Preset& PresetNamed(const std::string& name)
+{
+    const auto found = std::find_if(std::begin(PresetTable), std::end(PresetTable),
+                                    [&](const Preset& preset) { return preset.name == name; });
+    if (found == std::end(PresetTable))
+        throw std::invalid_argument("no preset " + name);
+    return *found;
+}
 
 double AmplitudeOfPosition(int position)
 {
