@@ -84,6 +84,7 @@ class TestExtended : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void operations_data();
     void operations();
     void toDouble();
@@ -94,6 +95,11 @@ private slots:
     void decimalConversions();
     void ties();
 };
+
+void TestExtended::initTestCase()
+{
+    qInfo("the core computes in %s", NativeExtended ? "long double, the x87 type" : "the software type");
+}
 
 void TestExtended::operations_data()
 {
