@@ -44,7 +44,7 @@ const Preset& PresetNamed(const std::string& name)
 
 double AmplitudeOfPosition(int position)
 {
-    return static_cast<double>((100 - position) / 100.0L);
+    return static_cast<double>(Extended(100 - position) / 100);
 }
 
 std::string PercentText(int position)
@@ -56,7 +56,7 @@ PartialPositions PositionsOf(const PartialAmps& amplitudes)
 {
     PartialPositions positions{};
     for (size_t k = 0; k < positions.size(); ++k)
-        positions[k] = static_cast<int>(Round(100 - 100 * static_cast<long double>(amplitudes[k])));
+        positions[k] = static_cast<int>(Round(100 - 100 * Extended(amplitudes[k])));
     return positions;
 }
 
