@@ -336,6 +336,7 @@ private slots:
     void playsHoweverStarted();
     void lostWorkerIsReplaced_data();
     void lostWorkerIsReplaced();
+    void workerLostWhileOpeningIsReplaced();
     void workerIsNamed();
     void reusedWorkerNumberIsLeftAlone();
 };
@@ -793,6 +794,33 @@ void TestAlsaWavePlayer::lostWorkerIsReplaced()
     QVERIFY2(!printed.contains(QStringLiteral("no sound")), qPrintable(printed));
 }
 
+// The worker dies while the device does not answer yet: a new one plays the whole sound once the
+// device answers, within the sound's bound.
+void TestAlsaWavePlayer::workerLostWhileOpeningIsReplaced()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    const Bytes warmUp = makeSamples(100);
+    player.play(waveImage(warmUp));
+    const Bytes sound = makeSamples(1000, 1);
+    sandbox.freeze();
+    std::thread killer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        killWorkers();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sandbox.thaw();
+    });
+    const qint64 ms = msToPlay(player, waveImage(sound));
+    killer.join();
+    QVERIFY2(ms < 1000 + MarginMs + 300, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured() == toQByteArray(warmUp) + toQByteArray(sound); }, 3000),
+             qPrintable(QStringLiteral("captured %1 bytes of %2")
+                            .arg(sandbox.captured().size())
+                            .arg(warmUp.size() + sound.size())));
+}
+
 // A process list says what the worker is.
 void TestAlsaWavePlayer::workerIsNamed()
 {
@@ -830,6 +858,8 @@ void TestAlsaWavePlayer::reusedWorkerNumberIsLeftAlone()
         QSKIP(printed.constData());
     QCOMPARE(printed, QByteArray());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    if (child.exitCode() == 3)
+        QSKIP("the next process id cannot be chosen here");
     QCOMPARE(child.exitCode(), 0);
     const QByteArray said = child.readAllStandardOutput().trimmed();
     QVERIFY2(said.endsWith(" alive"), said.constData());
