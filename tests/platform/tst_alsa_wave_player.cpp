@@ -261,9 +261,13 @@ int runChild(const QByteArray& what)
 {
     if (what == "init")
         return runAsInit();
-    // As a program started from a desktop: the signals that end it have their default action.
+    // As a program started from a desktop: the signals that end it have their default action,
+    // even where a sanitizer would take the crashes.
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, SIG_DFL);
+    if (what == "wait")
+        for (int signal : {SIGSEGV, SIGABRT})
+            std::signal(signal, SIG_DFL);
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
     if (qEnvironmentVariableIsSet(UnlinkVariable))
@@ -780,6 +784,10 @@ void TestAlsaWavePlayer::lostWorkerIsReplaced()
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
     environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    // LeakSanitizer cannot look at a traced process.
+    if (!tracer.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(environment);
     if (tracer.isEmpty())
         startChild(child, mode.constData());
