@@ -4,6 +4,6 @@
 
 int main(int argc, char* argv[])
 {
-    tonavik::RunSoundWorkerIfAsked();
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
     return RunTonavik(argc, argv);
 }

@@ -314,7 +314,7 @@ int openOwnExecutable()
 
 } // namespace
 
-void RunSoundWorkerIfAsked()
+void RunSoundWorkerIfAsked(int argc, char* argv[])
 {
     // The program reaps its workers itself, so that a worker's number is not taken by another
     // process while the program may still signal it.
@@ -323,10 +323,15 @@ void RunSoundWorkerIfAsked()
     sigemptyset(&reap.sa_mask);
     ::sigaction(SIGCHLD, &reap, nullptr);
     if (const char* value = std::getenv(WorkerVariable)) {
-        const bool asked = isAskedByOurProgram(value);
+        const bool named = argc > 0 && argv[0] && std::strcmp(argv[0], WorkerName) == 0;
+        const bool asked = named && isAskedByOurProgram(value);
         ::unsetenv(WorkerVariable);
         if (asked)
             runWorker();
+        // Started as a worker by a program that this one cannot see as itself (a system call
+        // refused, say): it must not go on as a second window.
+        if (named)
+            ::_exit(1);
     }
     if (ownExecutable < 0)
         ownExecutable = openOwnExecutable();

@@ -9,12 +9,12 @@
 
 namespace tonavik {
 
-// Called first in main by every program that plays through AlsaWavePlayer. When the program that
-// started this process is this same program, alive on the socket it handed over and asking for a
-// sound worker, this process serves it and ends with it, and the call never returns. Otherwise it
-// returns at once, having kept what a worker is started from later; anything in the environment or
-// on descriptor 3 that merely looks like such a request is left alone.
-void RunSoundWorkerIfAsked();
+// Called first in main by every program that plays through AlsaWavePlayer, with main's arguments.
+// When the program that started this process is this same program, alive on the socket it handed
+// over and asking for a sound worker, this process serves it and ends with it, and the call never
+// returns. Otherwise it returns at once, having kept what a worker is started from later; a
+// variable or descriptor 3 that merely looks like such a request is left alone.
+void RunSoundWorkerIfAsked(int argc, char* argv[]);
 
 namespace sound {
 

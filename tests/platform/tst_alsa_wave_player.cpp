@@ -876,7 +876,7 @@ void TestAlsaWavePlayer::reusedWorkerNumberIsLeftAlone()
 
 int main(int argc, char* argv[])
 {
-    tonavik::RunSoundWorkerIfAsked();
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
     if (qEnvironmentVariableIsSet(ChildVariable))
         return runChild(qgetenv(ChildVariable));
     QCoreApplication app(argc, argv);

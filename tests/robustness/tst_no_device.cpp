@@ -228,7 +228,7 @@ void TestNoDevice::thousandSoundsLeaveNothingBehind()
 // Its player starts its sound worker from this very program.
 int main(int argc, char* argv[])
 {
-    tonavik::RunSoundWorkerIfAsked();
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestNoDevice test;

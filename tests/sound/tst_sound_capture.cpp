@@ -100,7 +100,7 @@ void TestSoundCapture::withoutADeviceEverythingRunsAtOnceAndSilently()
 // Its player starts its sound worker from this very program.
 int main(int argc, char* argv[])
 {
-    tonavik::RunSoundWorkerIfAsked();
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSoundCapture test;
