@@ -341,6 +341,7 @@ private slots:
     void lostWorkerIsReplaced_data();
     void lostWorkerIsReplaced();
     void workerLostWhileOpeningIsReplaced();
+    void workerThatCannotCheckItsProgramEnds();
     void workerIsNamed();
     void reusedWorkerNumberIsLeftAlone();
 };
@@ -827,6 +828,35 @@ void TestAlsaWavePlayer::workerLostWhileOpeningIsReplaced()
              qPrintable(QStringLiteral("captured %1 bytes of %2")
                             .arg(sandbox.captured().size())
                             .arg(warmUp.size() + sound.size())));
+}
+
+// A worker that cannot check who started it (here its getsockopt is refused) ends at once: it
+// neither serves nor goes on as a second program, and the sound is said to be lost.
+void TestAlsaWavePlayer::workerThatCannotCheckItsProgramEnds()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    startChild(child, "three", strace,
+               {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                QStringLiteral("-e"), QStringLiteral("trace=getsockopt"), QStringLiteral("-e"),
+                QStringLiteral("inject=getsockopt:error=EPERM"), QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
+    QCOMPARE(sandbox.captured(), QByteArray());
+    QCOMPARE(printed.count(QStringLiteral("no sound after")), 3);
 }
 
 // A process list says what the worker is.
