@@ -4,16 +4,22 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/language.h"
-#include "platform/alsa_wave_player.h"
 #include "platform/controls.h"
-#include "platform/font_configuration.h"
 #include "window/TForm1.h"
+#ifdef Q_OS_WASM
+#include "platform/carried_fonts.h"
+#include "platform/web_wave_player.h"
+#else
+#include "platform/alsa_wave_player.h"
+#include "platform/font_configuration.h"
+#endif
 
 namespace {
 
@@ -44,6 +50,10 @@ double FittingScale(double desktopScale, QSize availableDevicePixels)
 std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
 {
     auto app = std::make_unique<QApplication>(argc, argv);
+#ifdef Q_OS_WASM
+    // The page gives the scale at which the window fits the browser's window.
+    return app;
+#endif
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return app;
@@ -78,6 +88,11 @@ void PrepareApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tonavik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tonavik.Tonavik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+#ifdef Q_OS_WASM
+    RegisterCarriedFonts();
+    // Fusion's own greys, not the platform theme's.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+#endif
     // The window font everywhere, message boxes included; it also spares loading a default face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
@@ -97,12 +112,26 @@ char UserDecimalSeparator()
 
 std::unique_ptr<TForm1> CreateMainWindow()
 {
-    return std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), UserDecimalSeparator());
+#ifdef Q_OS_WASM
+    auto player = std::make_shared<tonavik::WebWavePlayer>();
+#else
+    auto player = std::make_shared<tonavik::AlsaWavePlayer>();
+#endif
+    return std::make_unique<TForm1>(std::move(player), UserDecimalSeparator());
 }
 
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
 {
     PrepareScaling();
+#ifdef Q_OS_WASM
+    const auto app = CreateApplication(argc, argv);
+    PrepareApplication();
+    UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages()));
+    const auto Form1 = CreateMainWindow();
+    // The page is the frame: the window fills the screen the page gives it.
+    Form1->setWindowFlag(Qt::FramelessWindowHint);
+    Form1->move(0, 0);
+#else
     std::jthread fonts = ReadFontConfigurationAhead();
     const auto app = CreateApplication(argc, argv);
     fonts.join();
@@ -111,6 +140,7 @@ int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& befor
     const auto Form1 = CreateMainWindow();
     if (const QScreen* screen = Form1->screen())
         Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
+#endif
     if (beforeShow)
         beforeShow(*Form1);
     Form1->show();

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a pupil meets it, in headless Chromium: the prompt, the window against the desktop's
+// picture, the samples WebAudio is given against the desktop's images, a click during a sound, and
+// the same on a tablet with touch.
+// Usage: node e2e.mjs URL REFERENCE-FOLDER
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { launch, captureSound, WIDTH, HEIGHT } from "./browser.mjs";
+
+const [url, reference] = process.argv.slice(2);
+const HEADER = 46; // the desktop's WAVE header; the rest are the samples a device gets
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? "PASS" : "FAIL"}: ${what}`);
+  if (!ok) ++failures;
+}
+
+// Places in the window's own pixels, as the desktop has them.
+const place = {
+  rightArrow: [489, 424], doubleRight: [412, 424], start: [312, 484],
+  together: [348, 460], single: [348, 492], lengthField: [644, 228], blank: [300, 290],
+};
+
+const desktopSound = name => [...readFileSync(join(reference, name)).subarray(HEADER)];
+function sameSamples(got, expected) {
+  if (!got) return "no sound";
+  if (got.rate !== 22050 || got.contextRate !== 22050) return `played at ${got.rate} Hz in a ${got.contextRate} Hz context`;
+  if (got.channels !== 1 || !got.exact) return "not the image's exact 8-bit samples";
+  if (got.bytes.length !== expected.length) return `${got.bytes.length} samples, not ${expected.length}`;
+  const at = got.bytes.findIndex((value, i) => value !== expected[i]);
+  return at < 0 ? "" : `sample ${at} is ${got.bytes[at]}, not ${expected[at]}`;
+}
+
+async function screenOf(page) {
+  return page.$eval("#screen", element => {
+    const r = element.getBoundingClientRect();
+    return { x: r.left, y: r.top, scale: r.width / 762 };
+  });
+}
+
+class Pupil {
+  constructor(page, touch) {
+    this.page = page;
+    this.touch = touch;
+  }
+  async init() {
+    this.screen = await screenOf(this.page);
+    if (this.touch) this.cdp = await this.page.context().newCDPSession(this.page);
+  }
+  at([x, y]) {
+    return [this.screen.x + x * this.screen.scale, this.screen.y + y * this.screen.scale];
+  }
+  async press(where) {
+    const [x, y] = this.at(where);
+    if (this.touch) await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y);
+  }
+  async hold(where, ms) {
+    const [x, y] = this.at(where);
+    if (this.touch) {
+      await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      await this.page.waitForTimeout(ms);
+      await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    } else {
+      await this.page.mouse.move(x, y);
+      await this.page.mouse.down();
+      await this.page.waitForTimeout(ms);
+      await this.page.mouse.up();
+    }
+  }
+  // The lower string's length readout, as pixels: a step of the bridge changes it.
+  async readout() {
+    const { x, y, scale } = this.screen;
+    return (await this.page.screenshot({ clip: { x: x + 617 * scale, y: y + 212 * scale, width: 54 * scale, height: 32 * scale } })).toString("base64");
+  }
+  async picture() {
+    const { x, y, scale } = this.screen;
+    return this.page.screenshot({ clip: { x, y, width: WIDTH * scale, height: HEIGHT * scale } });
+  }
+  sounds() {
+    return this.page.evaluate(() => window.__sounds);
+  }
+  async waitForSounds(count, timeout = 20000) {
+    await this.page.waitForFunction(n => window.__sounds.length >= n, count, { timeout });
+    return this.sounds();
+  }
+  // Where the red bridge's left edge is on the lower string, in window pixels.
+  async bridge(compare) {
+    return compare.evaluate(async ([png, scale]) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + png;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height), context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const y = Math.round(245 * scale);
+      const row = context.getImageData(0, y, image.width, 1).data;
+      for (let x = 0; x < image.width; ++x)
+        if (row[4 * x] > 200 && row[4 * x + 1] < 40 && row[4 * x + 2] < 40) return Math.round(x / scale);
+      return -1;
+    }, [(await this.picture()).toString("base64"), this.screen.scale]);
+  }
+}
+
+// How many pixels of two pictures of the same size differ, and the largest difference.
+async function difference(compare, a, b) {
+  return compare.evaluate(async ([a, b]) => {
+    const pixels = async png => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + png;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height), context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return { size: `${x.width}x${x.height} against ${y.width}x${y.height}` };
+    let differ = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      if (x.data[i] !== y.data[i] || x.data[i + 1] !== y.data[i + 1] || x.data[i + 2] !== y.data[i + 2]) ++differ;
+    return { differ, of: x.width * x.height };
+  }, [a.toString("base64"), b.toString("base64")]);
+}
+
+async function visit(browser, name, options) {
+  console.log(`# ${name}`);
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", error => errors.push(String(error)));
+  const requests = [];
+  page.on("request", request => requests.push(request.url()));
+  await page.addInitScript(captureSound);
+  const compare = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 });
+  const pupil = new Pupil(page, options.hasTouch);
+  await pupil.init();
+  return { context, page, compare, pupil, errors, requests };
+}
+
+async function desktop(browser) {
+  const { context, page, compare, pupil, errors, requests } =
+    await visit(browser, "mouse, 1280 x 800, Danish", { viewport: { width: 1280, height: 800 }, locale: "da-DK" });
+  check(await page.$eval("#prompt-text", e => e.textContent) === "Klik eller tryk her for at begynde", "the prompt in Danish");
+  check((await pupil.sounds()).length === 0, "no sound before the pupil's click");
+  // The prompt's click lands where a control will be; it must not reach it.
+  const before = await pupil.bridge(compare);
+  await pupil.press(place.rightArrow);
+  check(await page.$eval("#prompt", e => e.hidden), "the click passes the prompt");
+  const [greeting] = await pupil.waitForSounds(1);
+  check(sameSamples(greeting, desktopSound("greeting-0.wav")) === "", `the greeting: ${sameSamples(greeting, desktopSound("greeting-0.wav")) || "the desktop's samples at 22050 Hz"}`);
+  await page.waitForTimeout(600);
+  const during = await difference(compare, await pupil.picture(), readFileSync(join(reference, "greeting.png")));
+  check(during.differ === 0, `the window during the greeting is the desktop's picture (${during.size || `${during.differ} of ${during.of} pixels differ`})`);
+  await page.waitForTimeout(4000);
+  check(await pupil.bridge(compare) === before, "the prompt's click reached no control beneath it");
+
+  await pupil.press(place.start);
+  await page.waitForTimeout(500);
+  const started = await difference(compare, await pupil.picture(), readFileSync(join(reference, "start.png")));
+  check(started.differ === 0, `after START the window is the desktop's picture (${started.size || `${started.differ} of ${started.of} pixels differ`})`);
+
+  // Listening to both strings; a click on the right arrow 1 s into the sound waits for its end.
+  const readoutBefore = await pupil.readout();
+  await pupil.press(place.together);
+  let sounds = await pupil.waitForSounds(2);
+  const together = sounds[1];
+  check(sameSamples(together, desktopSound("together-0.wav")) === "", `both strings: ${sameSamples(together, desktopSound("together-0.wav")) || "the desktop's samples"}`);
+  await page.waitForTimeout(1000);
+  await pupil.press(place.rightArrow);
+  await page.waitForTimeout(700);
+  check(await pupil.readout() === readoutBefore, "a click during the sound waits: the length is as it was");
+  await page.waitForTimeout(2500);
+  check(await pupil.readout() !== readoutBefore, "after the sound the click moves the bridge");
+
+  await pupil.press(place.single);
+  sounds = await pupil.waitForSounds(7, 30000);
+  const names = ["single-0.wav", "single-1.wav", "single-2.wav", "single-3.wav", "single-4.wav"];
+  for (const [i, name] of names.entries()) {
+    const problem = sameSamples(sounds[2 + i], desktopSound(name));
+    check(problem === "", `single strings, sound ${i + 1}: ${problem || "the desktop's samples"}`);
+  }
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  const origin = new URL(url).origin;
+  check(requests.every(r => r.startsWith(origin)), "nothing is asked of any server but the page's own");
+  check(await page.evaluate(() => localStorage.length === 0 && sessionStorage.length === 0), "nothing kept in the browser's storage");
+  await context.close();
+}
+
+async function tablet(browser) {
+  const { context, page, compare, pupil, errors } = await visit(browser, "touch, 600 x 960 upright, Swedish", {
+    viewport: { width: 600, height: 960 }, hasTouch: true, isMobile: true, locale: "sv-SE",
+  });
+  check(await page.$eval("#prompt-text", e => e.textContent) === "Klicka eller tryck här för att börja", "the prompt in Swedish");
+  check(Math.abs(pupil.screen.scale - 600 / 762) < 0.01, `the window scaled to fit (${pupil.screen.scale.toFixed(3)})`);
+  await pupil.press(place.blank);
+  const [greeting] = await pupil.waitForSounds(1);
+  check(sameSamples(greeting, desktopSound("greeting-0.wav")) === "", `a tap passes the prompt and the greeting plays: ${sameSamples(greeting, desktopSound("greeting-0.wav")) || "the desktop's samples"}`);
+  await page.waitForTimeout(4500);
+  await pupil.press(place.start);
+  await page.waitForTimeout(500);
+
+  // A finger held on the double arrow moves the bridge step after step.
+  const atStart = await pupil.bridge(compare);
+  await pupil.hold(place.doubleRight, 1500);
+  await page.waitForTimeout(300);
+  const held = await pupil.bridge(compare);
+  await pupil.press(place.doubleRight);
+  await page.waitForTimeout(300);
+  const tapped = await pupil.bridge(compare);
+  check(held - atStart > 2 * (tapped - held) && tapped > held, `holding repeats (held: ${atStart} -> ${held}, one tap: -> ${tapped})`);
+
+  // A tap during the sound waits for its end.
+  await pupil.press(place.together);
+  await pupil.waitForSounds(2);
+  await page.waitForTimeout(1000);
+  const beforeTap = await pupil.readout();
+  await pupil.press(place.rightArrow);
+  await page.waitForTimeout(700);
+  check(await pupil.readout() === beforeTap, "a tap during the sound waits");
+  await page.waitForTimeout(2500);
+  check(await pupil.readout() !== beforeTap, "after the sound the tap moves the bridge");
+
+  // The length field takes the focus into an editable element: what brings up a tablet's keyboard.
+  await pupil.press(place.lengthField);
+  await page.waitForTimeout(300);
+  const focused = await page.evaluate(() => {
+    let element = document.activeElement;
+    while (element && element.shadowRoot && element.shadowRoot.activeElement) element = element.shadowRoot.activeElement;
+    return element ? element.tagName : "";
+  });
+  check(focused === "INPUT" || focused === "TEXTAREA", `a tap on the length field focuses an editable element (${focused})`);
+
+  // No zoom from a pinch, no menu from a long press.
+  await pupil.cdp.send("Input.synthesizePinchGesture", { x: 300, y: 400, scaleFactor: 2, gestureSourceType: "touch" });
+  await page.waitForTimeout(300);
+  check(await page.evaluate(() => window.visualViewport.scale) === 1, "a pinch does not zoom the page");
+  const menus = await page.evaluate(() => {
+    window.__menus = 0;
+    document.addEventListener("contextmenu", event => { if (!event.defaultPrevented) ++window.__menus; }, { capture: false });
+    return 0;
+  });
+  await pupil.hold(place.blank, 1200);
+  check(await page.evaluate(() => window.__menus) === menus, "a long press opens no menu");
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+const browser = await launch();
+try {
+  await desktop(browser);
+  await tablet(browser);
+} catch (error) {
+  console.log(`FAIL: ${error.stack || error}`);
+  ++failures;
+} finally {
+  await browser.close();
+}
+console.log(failures ? `${failures} failed` : "all passed");
+process.exit(failures ? 1 : 0);
