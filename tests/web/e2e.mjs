@@ -3,9 +3,10 @@
 // picture, the samples WebAudio is given against the desktop's images, a click during a sound, and
 // the same on a tablet with touch.
 // Usage: node e2e.mjs URL REFERENCE-FOLDER
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, captureSound, WIDTH, HEIGHT } from "./browser.mjs";
+import { readPng } from "./png.mjs";
 
 const [url, reference] = process.argv.slice(2);
 const HEADER = 46; // the desktop's WAVE header; the rest are the samples a device gets
@@ -73,6 +74,15 @@ class Pupil {
     const { x, y, scale } = this.screen;
     return (await this.page.screenshot({ clip: { x: x + 617 * scale, y: y + 212 * scale, width: 54 * scale, height: 32 * scale } })).toString("base64");
   }
+  async startShown() {
+    const { width, pixels } = readPng(await this.picture());
+    const y = Math.round(484 * this.screen.scale);
+    for (let x = Math.round(280 * this.screen.scale); x < Math.round(340 * this.screen.scale); ++x) {
+      const i = 4 * (y * width + x);
+      if (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) return true;
+    }
+    return false;
+  }
   async picture() {
     const { x, y, scale } = this.screen;
     return this.page.screenshot({ clip: { x, y, width: WIDTH * scale, height: HEIGHT * scale } });
@@ -85,40 +95,25 @@ class Pupil {
     return this.sounds();
   }
   // Where the red bridge's left edge is on the lower string, in window pixels.
-  async bridge(compare) {
-    return compare.evaluate(async ([png, scale]) => {
-      const image = new Image();
-      image.src = "data:image/png;base64," + png;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height), context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      const y = Math.round(245 * scale);
-      const row = context.getImageData(0, y, image.width, 1).data;
-      for (let x = 0; x < image.width; ++x)
-        if (row[4 * x] > 200 && row[4 * x + 1] < 40 && row[4 * x + 2] < 40) return Math.round(x / scale);
-      return -1;
-    }, [(await this.picture()).toString("base64"), this.screen.scale]);
+  async bridge() {
+    const { width, pixels } = readPng(await this.picture());
+    const y = Math.round(245 * this.screen.scale);
+    for (let x = 0; x < width; ++x) {
+      const i = 4 * (y * width + x);
+      if (pixels[i] > 200 && pixels[i + 1] < 40 && pixels[i + 2] < 40) return Math.round(x / this.screen.scale);
+    }
+    return -1;
   }
 }
 
-// How many pixels of two pictures of the same size differ, and the largest difference.
-async function difference(compare, a, b) {
-  return compare.evaluate(async ([a, b]) => {
-    const pixels = async png => {
-      const image = new Image();
-      image.src = "data:image/png;base64," + png;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height), context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, image.width, image.height);
-    };
-    const [x, y] = [await pixels(a), await pixels(b)];
-    if (x.width !== y.width || x.height !== y.height) return { size: `${x.width}x${x.height} against ${y.width}x${y.height}` };
-    let differ = 0;
-    for (let i = 0; i < x.data.length; i += 4)
-      if (x.data[i] !== y.data[i] || x.data[i + 1] !== y.data[i + 1] || x.data[i + 2] !== y.data[i + 2]) ++differ;
-    return { differ, of: x.width * x.height };
-  }, [a.toString("base64"), b.toString("base64")]);
+// How many pixels of two pictures of the same size differ.
+function difference(a, b) {
+  const [x, y] = [readPng(a), readPng(b)];
+  if (x.width !== y.width || x.height !== y.height) return { size: `${x.width}x${x.height} against ${y.width}x${y.height}` };
+  let differ = 0;
+  for (let i = 0; i < x.pixels.length; i += 4)
+    if (x.pixels[i] !== y.pixels[i] || x.pixels[i + 1] !== y.pixels[i + 1] || x.pixels[i + 2] !== y.pixels[i + 2]) ++differ;
+  return { differ, of: x.width * x.height };
 }
 
 async function visit(browser, name, options) {
@@ -130,34 +125,34 @@ async function visit(browser, name, options) {
   const requests = [];
   page.on("request", request => requests.push(request.url()));
   await page.addInitScript(captureSound);
-  const compare = await context.newPage();
   await page.goto(url);
   await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 });
   const pupil = new Pupil(page, options.hasTouch);
   await pupil.init();
-  return { context, page, compare, pupil, errors, requests };
+  return { context, page, pupil, errors, requests };
 }
 
 async function desktop(browser) {
-  const { context, page, compare, pupil, errors, requests } =
+  const { context, page, pupil, errors, requests } =
     await visit(browser, "mouse, 1280 x 800, Danish", { viewport: { width: 1280, height: 800 }, locale: "da-DK" });
   check(await page.$eval("#prompt-text", e => e.textContent) === "Klik eller tryk her for at begynde", "the prompt in Danish");
   check((await pupil.sounds()).length === 0, "no sound before the pupil's click");
-  // The prompt's click lands where a control will be; it must not reach it.
-  const before = await pupil.bridge(compare);
-  await pupil.press(place.rightArrow);
+  // The prompt's click lands on START, beneath it; START must stay.
+  await pupil.press(place.start);
   check(await page.$eval("#prompt", e => e.hidden), "the click passes the prompt");
   const [greeting] = await pupil.waitForSounds(1);
   check(sameSamples(greeting, desktopSound("greeting-0.wav")) === "", `the greeting: ${sameSamples(greeting, desktopSound("greeting-0.wav")) || "the desktop's samples at 22050 Hz"}`);
   await page.waitForTimeout(600);
-  const during = await difference(compare, await pupil.picture(), readFileSync(join(reference, "greeting.png")));
+  const duringPicture = await pupil.picture();
+  if (process.env.TONAVIK_E2E_PICTURES) writeFileSync(join(process.env.TONAVIK_E2E_PICTURES, "greeting.png"), duringPicture);
+  const during = difference(duringPicture, readFileSync(join(reference, "greeting.png")));
   check(during.differ === 0, `the window during the greeting is the desktop's picture (${during.size || `${during.differ} of ${during.of} pixels differ`})`);
   await page.waitForTimeout(4000);
-  check(await pupil.bridge(compare) === before, "the prompt's click reached no control beneath it");
+  check(await pupil.startShown(), "the prompt's click reached no control beneath it: START is still there");
 
   await pupil.press(place.start);
   await page.waitForTimeout(500);
-  const started = await difference(compare, await pupil.picture(), readFileSync(join(reference, "start.png")));
+  const started = difference(await pupil.picture(), readFileSync(join(reference, "start.png")));
   check(started.differ === 0, `after START the window is the desktop's picture (${started.size || `${started.differ} of ${started.of} pixels differ`})`);
 
   // Listening to both strings; a click on the right arrow 1 s into the sound waits for its end.
@@ -188,7 +183,7 @@ async function desktop(browser) {
 }
 
 async function tablet(browser) {
-  const { context, page, compare, pupil, errors } = await visit(browser, "touch, 600 x 960 upright, Swedish", {
+  const { context, page, pupil, errors } = await visit(browser, "touch, 600 x 960 upright, Swedish", {
     viewport: { width: 600, height: 960 }, hasTouch: true, isMobile: true, locale: "sv-SE",
   });
   check(await page.$eval("#prompt-text", e => e.textContent) === "Klicka eller tryck här för att börja", "the prompt in Swedish");
@@ -200,15 +195,21 @@ async function tablet(browser) {
   await pupil.press(place.start);
   await page.waitForTimeout(500);
 
-  // A finger held on the double arrow moves the bridge step after step.
-  const atStart = await pupil.bridge(compare);
-  await pupil.hold(place.doubleRight, 1500);
+  // A finger held on the double arrow moves the bridge step after step, as long as it is held.
+  const atStart = await pupil.bridge();
+  const [x, y] = pupil.at(place.doubleRight);
+  await pupil.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(500);
+  const early = await pupil.bridge();
+  await page.waitForTimeout(1000);
+  const late = await pupil.bridge();
+  await pupil.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await page.waitForTimeout(300);
-  const held = await pupil.bridge(compare);
-  await pupil.press(place.doubleRight);
-  await page.waitForTimeout(300);
-  const tapped = await pupil.bridge(compare);
-  check(held - atStart > 2 * (tapped - held) && tapped > held, `holding repeats (held: ${atStart} -> ${held}, one tap: -> ${tapped})`);
+  const released = await pupil.bridge();
+  await page.waitForTimeout(700);
+  const later = await pupil.bridge();
+  check(atStart < early && early < late && released === later,
+        `holding the double arrow repeats until the finger lifts (${atStart} -> ${early} -> ${late}, then ${later})`);
 
   // A tap during the sound waits for its end.
   await pupil.press(place.together);
