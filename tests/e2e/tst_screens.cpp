@@ -39,14 +39,14 @@ constexpr int BarBottom = 146;
 // The middle of the upper string's fan of grey curves.
 const QPoint UpperMiddle(315, 158);
 
-bool IsBlack(QRgb pixel)
+bool isBlack(QRgb pixel)
 {
     return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
 }
 
 // The runs of ink along a row or down a column, as (start, length).
-QList<QPair<int, int>> Runs(const QImage& shot, QPoint from, QPoint step, int count,
-                            const std::function<bool(QRgb)>& isInk)
+QList<QPair<int, int>> inkRuns(const QImage& shot, QPoint from, QPoint step, int count,
+                               const std::function<bool(QRgb)>& isInk)
 {
     QList<QPair<int, int>> runs;
     for (int i = 0; i < count; ++i) {
@@ -262,10 +262,11 @@ void tst_Screens::wholeWindowAndItsButtons()
         QByteArray sound;
     } listening[] = {{ListenButton, together}, {SingleStringsButton, alone + pause + alone + pause + together}};
     for (const auto& [button, sound] : listening) {
+        const qint64 until = m_sound->size() + sound.size();
         const qint64 from = m_sound->size();
         const QPoint at = onScreen(button);
         m_program->click(at.x(), at.y());
-        QVERIFY2(WaitUntil([&] { return m_sound->size() >= from + sound.size(); }, 20000),
+        QVERIFY2(WaitUntil([&] { return m_sound->size() >= until; }, 20000),
                  qPrintable(QStringLiteral("the button at %1,%2 played nothing").arg(at.x()).arg(at.y())));
         const QString difference = Difference(m_sound->bytes().mid(from), sound);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -307,8 +308,8 @@ void tst_Screens::linesAlike()
     for (int shift : {-50, 0, 50}) {
         const QPoint middle = UpperMiddle + QPoint(shift, 0);
         const QPoint above = onScreen(middle - QPoint(0, 16));
-        const auto curves = Runs(fan, above, {0, 1}, onScreen(middle + QPoint(0, 16)).y() - above.y() + 1,
-                                 [](QRgb pixel) { return pixel == qRgb(128, 128, 128); });
+        const auto curves = inkRuns(fan, above, {0, 1}, onScreen(middle + QPoint(0, 16)).y() - above.y() + 1,
+                                    [](QRgb pixel) { return pixel == qRgb(128, 128, 128); });
         QStringList thickness;
         for (const auto& curve : curves)
             thickness << QString::number(curve.second);
@@ -335,8 +336,8 @@ void tst_Screens::linesAlike()
         const int x = onScreen({BarLefts[k] + BarWidth / 2, 0}).x();
         const int left = onScreen({BarLefts[k] - 3, 0}).x(), top = onScreen({0, BarBottom - BarHeights[k] - 3}).y();
         const auto across =
-            Runs(shot, {left, y}, {1, 0}, onScreen({BarLefts[k] + BarWidth + 2, 0}).x() - left + 1, IsBlack);
-        const auto down = Runs(shot, {x, top}, {0, 1}, onScreen({0, BarBottom - 2}).y() - top + 1, IsBlack);
+            inkRuns(shot, {left, y}, {1, 0}, onScreen({BarLefts[k] + BarWidth + 2, 0}).x() - left + 1, isBlack);
+        const auto down = inkRuns(shot, {x, top}, {0, 1}, onScreen({0, BarBottom - 2}).y() - top + 1, isBlack);
         QVERIFY2(across.size() == 2 && !down.isEmpty(),
                  qPrintable(QStringLiteral("bar %1 has %2 side outlines").arg(k + 1).arg(across.size())));
         const QString look = QStringLiteral("outlines %1 and %2 px, %3 px wide, top %4 px")
