@@ -4,15 +4,15 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/language.h"
-#include "platform/alsa_wave_player.h"
 #include "platform/controls.h"
-#include "platform/font_configuration.h"
+#include "platform/system.h"
 #include "window/TForm1.h"
 
 namespace {
@@ -78,6 +78,9 @@ void PrepareApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tonavik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tonavik.Tonavik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's own greys, not a desktop theme's: the window's colours are its own everywhere.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    AddSystemFonts();
     // The window font everywhere, message boxes included; it also spares loading a default face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
@@ -97,15 +100,16 @@ char UserDecimalSeparator()
 
 std::unique_ptr<TForm1> CreateMainWindow()
 {
-    return std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), UserDecimalSeparator());
+    return std::make_unique<TForm1>(tonavik::SystemWavePlayer(), UserDecimalSeparator());
 }
 
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
 {
     PrepareScaling();
-    std::jthread fonts = ReadFontConfigurationAhead();
+    std::jthread fonts = PrepareSystemFonts();
     const auto app = CreateApplication(argc, argv);
-    fonts.join();
+    if (fonts.joinable())
+        fonts.join();
     PrepareApplication();
     UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
