@@ -12,14 +12,8 @@
 
 #include "app/language.h"
 #include "platform/controls.h"
+#include "platform/system.h"
 #include "window/TForm1.h"
-#ifdef Q_OS_WASM
-#include "platform/carried_fonts.h"
-#include "platform/web_wave_player.h"
-#else
-#include "platform/alsa_wave_player.h"
-#include "platform/font_configuration.h"
-#endif
 
 namespace {
 
@@ -88,11 +82,9 @@ void PrepareApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tonavik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tonavik.Tonavik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-#ifdef Q_OS_WASM
-    RegisterCarriedFonts();
-    // Fusion's own greys, not the platform theme's.
+    // Fusion's own greys, not a desktop theme's: the window's colours are its own everywhere.
     QApplication::setPalette(QApplication::style()->standardPalette());
-#endif
+    AddSystemFonts();
     // The window font everywhere, message boxes included; it also spares loading a default face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
@@ -112,32 +104,24 @@ char UserDecimalSeparator()
 
 std::unique_ptr<TForm1> CreateMainWindow()
 {
-#ifdef Q_OS_WASM
-    auto player = std::make_shared<tonavik::WebWavePlayer>();
-#else
-    auto player = std::make_shared<tonavik::AlsaWavePlayer>();
-#endif
-    return std::make_unique<TForm1>(std::move(player), UserDecimalSeparator());
+    return std::make_unique<TForm1>(tonavik::SystemWavePlayer(), UserDecimalSeparator());
 }
 
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
 {
     PrepareScaling();
-#ifdef Q_OS_WASM
+    std::jthread fonts = PrepareSystemFonts();
     const auto app = CreateApplication(argc, argv);
+    if (fonts.joinable())
+        fonts.join();
     PrepareApplication();
-    UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages()));
+    UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
+#ifdef Q_OS_WASM
     // The page is the frame: the window fills the screen the page gives it.
     Form1->setWindowFlag(Qt::FramelessWindowHint);
     Form1->move(0, 0);
 #else
-    std::jthread fonts = ReadFontConfigurationAhead();
-    const auto app = CreateApplication(argc, argv);
-    fonts.join();
-    PrepareApplication();
-    UseLanguage(UserLanguage());
-    const auto Form1 = CreateMainWindow();
     if (const QScreen* screen = Form1->screen())
         Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
 #endif

@@ -3,10 +3,20 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 
-void RegisterCarriedFonts()
+namespace {
+Q_LOGGING_CATEGORY(lcFonts, "tonavik.fonts", QtWarningMsg)
+}
+
+void AddCarriedFonts()
 {
-    const QDir fonts(QStringLiteral(":/fonts"));
-    for (const QString& file : fonts.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    static const bool added = [] {
+        const QDir fonts(QStringLiteral(":/fonts"));
+        for (const QString& name : fonts.entryList(QDir::Files, QDir::Name))
+            if (QFontDatabase::addApplicationFont(fonts.filePath(name)) < 0)
+                qCWarning(lcFonts) << "cannot load" << name;
+        return true;
+    }();
+    (void)added;
 }

@@ -2,13 +2,13 @@
 // The page as a pupil meets it, in headless Chromium: the prompt, the window against the desktop's
 // picture, the samples WebAudio is given against the desktop's images, a click during a sound, and
 // the same on a tablet with touch.
-// Usage: node e2e.mjs URL REFERENCE-FOLDER
+// Usage: node e2e.mjs URL REFERENCE-FOLDER [FOLDER FOR WHAT THE PAGE SHOWED]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, captureSound, WIDTH, HEIGHT } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
-const [url, reference] = process.argv.slice(2);
+const [url, reference, seen] = process.argv.slice(2);
 const HEADER = 46; // the desktop's WAVE header; the rest are the samples a device gets
 let failures = 0;
 function check(ok, what) {
@@ -144,7 +144,7 @@ async function desktop(browser) {
   check(sameSamples(greeting, desktopSound("greeting-0.wav")) === "", `the greeting: ${sameSamples(greeting, desktopSound("greeting-0.wav")) || "the desktop's samples at 22050 Hz"}`);
   await page.waitForTimeout(600);
   const duringPicture = await pupil.picture();
-  if (process.env.TONAVIK_E2E_PICTURES) writeFileSync(join(process.env.TONAVIK_E2E_PICTURES, "greeting.png"), duringPicture);
+  if (seen) writeFileSync(join(seen, "browser-greeting.png"), duringPicture);
   const during = difference(duringPicture, readFileSync(join(reference, "greeting.png")));
   check(during.differ === 0, `the window during the greeting is the desktop's picture (${during.size || `${during.differ} of ${during.of} pixels differ`})`);
   await page.waitForTimeout(4000);
@@ -152,7 +152,9 @@ async function desktop(browser) {
 
   await pupil.press(place.start);
   await page.waitForTimeout(500);
-  const started = difference(await pupil.picture(), readFileSync(join(reference, "start.png")));
+  const startPicture = await pupil.picture();
+  if (seen) writeFileSync(join(seen, "browser-start.png"), startPicture);
+  const started = difference(startPicture, readFileSync(join(reference, "start.png")));
   check(started.differ === 0, `after START the window is the desktop's picture (${started.size || `${started.differ} of ${started.of} pixels differ`})`);
 
   // Listening to both strings; a click on the right arrow 1 s into the sound waits for its end.
