@@ -240,8 +240,8 @@
         <translation>Teiltöne</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>Die Stärke der acht Teiltöne und vier feste Klangfarben.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>Die Stärke der acht Teiltöne und die festen Klangfarben.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>

@@ -240,8 +240,8 @@
         <translation>Deltoner</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>Styrken til de åtte deltonene og fire faste klangfarger.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>Styrken til de åtte deltonene og de faste klangfargene.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>

@@ -240,8 +240,8 @@
         <translation>Deltoner</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>Styrkan hos de åtta deltonerna och fyra färdiga klangfärger.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>Styrkan hos de åtta deltonerna och de färdiga klangfärgerna.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>

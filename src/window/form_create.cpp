@@ -289,13 +289,16 @@ void TForm1::createControls()
         PLpar[k] = panel(QStringLiteral("PLpar%1").arg(k + 1), QString::fromLatin1(plDesign[k]), CaptionPanel::Flat,
                          partialtonerPanel, plLeft[k], 120, 41, 20);
     }
-    BTDefault =
-        button(QStringLiteral("BTDefault"), tr("Default"), partialtonerPanel, 8, 48, 57, 17, &TForm1::BTDefaultClick);
-    Klarinet =
-        button(QStringLiteral("Klarinet"), tr("Klarinet"), partialtonerPanel, 8, 72, 57, 17, &TForm1::KlarinetClick);
-    BTflute = button(QStringLiteral("BTflute"), tr("Fløjte"), partialtonerPanel, 8, 96, 57, 17, &TForm1::BTfluteClick);
-    BTsinus =
-        button(QStringLiteral("BTsinus"), tr("Sinustone"), partialtonerPanel, 8, 120, 57, 17, &TForm1::BTsinusClick);
+    // The presets share the column beside the sliders, from 48 to 120, evenly.
+    const auto presets = Presets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const Preset& preset = presets[i];
+        const int top = presets.size() < 2 ? 48 : 48 + int(i) * (120 - 48) / int(presets.size() - 1);
+        QPushButton* b =
+            button(QString::fromLatin1(preset.name), tr(preset.caption), partialtonerPanel, 8, top, 57, 17);
+        connect(b, &QPushButton::clicked, this, [this, &preset] { applyPreset(preset); });
+        presetButtons.push_back(b);
+    }
     PartialtonerGem =
         button(QStringLiteral("PartialtonerGem"), tr("Tilbage"), this, 544, 336, 65, 41, &TForm1::PartialtonerGemClick);
     PartialtonerGem->hide();

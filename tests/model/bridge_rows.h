@@ -50,4 +50,7 @@ inline void AddStepRows()
     QTest::addRow("783.3") << 783.3 << 782.0 << 784.0;
     QTest::addRow("783.5 halves to even") << 783.5 << 782.0 << 784.0;
     QTest::addRow("whole") << 500.0 << 499.0 << 501.0;
+    // A typed length with tenths near an end: a step stops at the end rather than beyond it.
+    QTest::addRow("30.4 to the shortest") << 30.4 << 30.0 << 31.0;
+    QTest::addRow("999.6 to the longest") << 999.6 << 999.0 << 1000.0;
 }

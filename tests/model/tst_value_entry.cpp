@@ -91,6 +91,8 @@ private slots:
     void beforeStart();
     void focusAndKeys_data();
     void focusAndKeys();
+    void lukHandsFocusBack_data();
+    void lukHandsFocusBack();
 };
 
 void TestValueEntry::baseFrequencyScrollBar_data()
@@ -427,6 +429,56 @@ void TestValueEntry::focusAndKeys()
 
     enter(f, forLength, outOfRange);
     QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), field(f, forLength));
+}
+
+void TestValueEntry::lukHandsFocusBack_data()
+{
+    QTest::addColumn<bool>("forLength");
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("StrengLuk by keyboard") << true << false << "500";
+    QTest::addRow("StrengLuk by mouse") << true << true << "500";
+    QTest::addRow("FrekLuk by keyboard") << false << false << "440";
+    QTest::addRow("FrekLuk by mouse") << false << true << "440";
+    QTest::addRow("FrekLuk by keyboard, not a number") << false << false << "abc";
+    QTest::addRow("FrekLuk by mouse, not a number") << false << true << "abc";
+}
+
+// LUK hides itself: the focus goes back to the readout the entry was opened from, so that the
+// pupil's next Return opens the entry again rather than whatever follows in the Tab order.
+void TestValueEntry::lukHandsFocusBack()
+{
+    QFETCH(bool, forLength);
+    QFETCH(bool, mouse);
+    QFETCH(QString, typed);
+    FormFixture f;
+    f.startLesson();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QWidget* readout = forLength ? static_cast<QWidget*>(f->streng2) : f->frek2;
+    if (mouse) {
+        open(f, forLength);
+    } else {
+        readout->setFocus();
+        QTest::keyClick(readout, Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), field(f, forLength));
+    field(f, forLength)->clear();
+    QTest::keyClicks(field(f, forLength), typed);
+    if (mouse) {
+        FormFixture::click(luk(f, forLength));
+    } else {
+        QTest::keyClick(field(f, forLength), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), luk(f, forLength));
+        QTest::keyClick(luk(f, forLength), Qt::Key_Return);
+    }
+    QVERIFY(panelClosed(f));
+    QCOMPARE(QApplication::focusWidget(), readout);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(f->NyFrekStreng->isVisible());
+    QVERIFY(!f->partialtonerPanel->isVisible());
     QCOMPARE(QApplication::focusWidget(), field(f, forLength));
 }
 

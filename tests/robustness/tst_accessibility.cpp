@@ -292,13 +292,15 @@ void TestAccessibility::tabRound_data()
                               << QStringList{"Partialtoner", "ScrollBar1", "frek1",   "streng2",
                                              "frek2",        "Visfrek",    "ScBredde"} +
                                      instrument + QStringList{"Button2"};
+    QStringList presets; // top to bottom
+    for (const tonavik::Preset& preset : tonavik::Presets())
+        presets << preset.name;
     QTest::addRow("partials editor") << int(PartialsEditor)
-                                     << QStringList{"ScrollBar1", "frek1",           "streng2",  "frek2",
-                                                    "Visstreng",  "SBpar1",          "SBpar2",   "SBpar3",
-                                                    "SBpar4",     "SBpar5",          "SBpar6",   "SBpar7",
-                                                    "SBpar8",     "BTDefault",       "Klarinet", "BTflute",
-                                                    "BTsinus",    "PartialtonerGem", "BitBtn4",  "BitBtn2",
-                                                    "BitBtn1",    "BitBtn3",         "Button1",  "Button2"};
+                                     << QStringList{"ScrollBar1", "frek1",  "streng2", "frek2",  "Visstreng",
+                                                    "SBpar1",     "SBpar2", "SBpar3",  "SBpar4", "SBpar5",
+                                                    "SBpar6",     "SBpar7", "SBpar8"} +
+                                            presets + QStringList{"PartialtonerGem", "BitBtn4", "BitBtn2", "BitBtn1",
+                                                                  "BitBtn3",         "Button1", "Button2"};
     QTest::addRow("exercise buttons") << int(ExerciseButtons)
                                       << QStringList{"Partialtoner", "ScrollBar1", "frek1",
                                                      "streng2",      "frek2",      "Visstreng"} +
