@@ -66,11 +66,13 @@ std::optional<Pcm> readPcm(const std::vector<std::uint8_t>& image)
 
 } // namespace
 
+// The blocks below are JavaScript.
+// clang-format off
 // The page makes tonavikAudioContext in the pupil's first click; before it there is no sound to
 // be had, so the sound waits for it, as the greeting must.
 EM_ASYNC_JS(int, waitForAudio, (), {
     while (!globalThis.tonavikAudioContext)
-        await new Promise(resolve = > setTimeout(resolve, 50));
+        await new Promise(resolve => setTimeout(resolve, 50));
     return 1;
 });
 
@@ -82,7 +84,7 @@ EM_ASYNC_JS(int, playPcm, (const std::uint8_t* samples, int frames, int channels
     if (context.sampleRate != rate) {
         try {
             context.close();
-            context = globalThis.tonavikAudioContext = new AudioContext({sampleRate : rate});
+            context = globalThis.tonavikAudioContext = new AudioContext({ sampleRate: rate });
         } catch (e) {
             return 0;
         }
@@ -100,13 +102,14 @@ EM_ASYNC_JS(int, playPcm, (const std::uint8_t* samples, int frames, int channels
     const source = context.createBufferSource();
     source.buffer = buffer;
     source.connect(context.destination);
-    const ended = new Promise(resolve = > { source.onended = resolve; });
-    const bound = new Promise(resolve = > setTimeout(resolve, frames / rate * 1000 + 500));
+    const ended = new Promise(resolve => { source.onended = resolve; });
+    const bound = new Promise(resolve => setTimeout(resolve, frames / rate * 1000 + 500));
     source.start();
-    await Promise.race([ ended, bound ]);
+    await Promise.race([ended, bound]);
     source.disconnect();
     return 1;
 });
+// clang-format on
 
 namespace tonavik {
 
