@@ -151,6 +151,8 @@ async function desktop(browser) {
   check(await pupil.startShown(), "the prompt's click reached no control beneath it: START is still there");
 
   await pupil.press(place.start);
+  // The pointer off the controls: a button under it would show its hover light.
+  await page.mouse.move(...pupil.at(place.blank));
   await page.waitForTimeout(500);
   const startPicture = await pupil.picture();
   if (seen) writeFileSync(join(seen, "browser-start.png"), startPicture);
