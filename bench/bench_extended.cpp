@@ -37,43 +37,43 @@ template <typename T, typename Op> void binary(benchmark::State& state, Op op)
     }
 }
 
-template <typename T> void BM_Add(benchmark::State& state)
+template <typename T> void extendedAdd(benchmark::State& state)
 {
     binary<T>(state, [](T x, T y) { return x + y; });
 }
-template <typename T> void BM_Multiply(benchmark::State& state)
+template <typename T> void extendedMultiply(benchmark::State& state)
 {
     binary<T>(state, [](T x, T y) { return x * y; });
 }
-template <typename T> void BM_Divide(benchmark::State& state)
+template <typename T> void extendedDivide(benchmark::State& state)
 {
     binary<T>(state, [](T x, T y) { return x / y; });
 }
-BENCHMARK_TEMPLATE(BM_Add, long double);
-BENCHMARK_TEMPLATE(BM_Add, SoftExtended);
-BENCHMARK_TEMPLATE(BM_Multiply, long double);
-BENCHMARK_TEMPLATE(BM_Multiply, SoftExtended);
-BENCHMARK_TEMPLATE(BM_Divide, long double);
-BENCHMARK_TEMPLATE(BM_Divide, SoftExtended);
+BENCHMARK_TEMPLATE(extendedAdd, long double);
+BENCHMARK_TEMPLATE(extendedAdd, SoftExtended);
+BENCHMARK_TEMPLATE(extendedMultiply, long double);
+BENCHMARK_TEMPLATE(extendedMultiply, SoftExtended);
+BENCHMARK_TEMPLATE(extendedDivide, long double);
+BENCHMARK_TEMPLATE(extendedDivide, SoftExtended);
 
 // The rest runs in this build's Extended: compare a build with the software type forced.
-void BM_NumberToText(benchmark::State& state)
+void numberToText(benchmark::State& state)
 {
     const Extended x = Extended(2486) / 10;
     for (auto _ : state)
         benchmark::DoNotOptimize(NumberToText(x, ','));
 }
-BENCHMARK(BM_NumberToText);
+BENCHMARK(numberToText);
 
-void BM_TextToNumber(benchmark::State& state)
+void textToNumber(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(TextToNumber("783,25", ','));
 }
-BENCHMARK(BM_TextToNumber);
+BENCHMARK(textToNumber);
 
 // The places and labels of all sixteen bars and both readouts, as one spectrum update needs them.
-void BM_SpectrumUpdate(benchmark::State& state)
+void spectrumUpdate(benchmark::State& state)
 {
     for (auto _ : state) {
         for (int k = 1; k <= 8; ++k)
@@ -85,14 +85,14 @@ void BM_SpectrumUpdate(benchmark::State& state)
         benchmark::DoNotOptimize(FrequencyText(220, 885, ','));
     }
 }
-BENCHMARK(BM_SpectrumUpdate);
+BENCHMARK(spectrumUpdate);
 
-void BM_LowerFan(benchmark::State& state)
+void lowerFan(benchmark::State& state)
 {
     for (auto _ : state)
         for (int k = 1; k <= 7; ++k)
             benchmark::DoNotOptimize(LowerCurve(k, 103, 590, 551, 551, 275.5));
 }
-BENCHMARK(BM_LowerFan);
+BENCHMARK(lowerFan);
 
 } // namespace

@@ -5,66 +5,12 @@
 
 #include <emscripten.h>
 
-#include <cstddef>
 #include <optional>
 
+#include "core/sound/wave_header.h"
 #include "platform/input_hold_back.h"
 
 Q_LOGGING_CATEGORY(lcWebSound, "tonavik.sound", QtWarningMsg)
-
-namespace {
-
-struct Pcm {
-    const std::uint8_t* samples = nullptr;
-    int frames = 0;
-    int channels = 0;
-    int bits = 0;
-    int rate = 0;
-};
-
-std::uint32_t readLe(const std::vector<std::uint8_t>& image, std::size_t at, int bytes)
-{
-    std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = value << 8 | image[at + static_cast<std::size_t>(i)];
-    return value;
-}
-
-bool hasTag(const std::vector<std::uint8_t>& image, std::size_t at, const char* tag)
-{
-    return at + 4 <= image.size() && std::equal(tag, tag + 4, image.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-std::optional<Pcm> readPcm(const std::vector<std::uint8_t>& image)
-{
-    if (!hasTag(image, 0, "RIFF") || !hasTag(image, 8, "WAVE"))
-        return {};
-    std::size_t fmt = 0, data = 0, dataSize = 0;
-    for (std::size_t at = 12; at + 8 <= image.size() && !(fmt && data);) {
-        const std::size_t body = at + 8, size = readLe(image, at + 4, 4);
-        if (size > image.size() - body)
-            return {};
-        if (hasTag(image, at, "fmt ") && size >= 16)
-            fmt = body;
-        else if (hasTag(image, at, "data"))
-            data = body, dataSize = size;
-        at = body + size + (size & 1);
-    }
-    if (!fmt || !data || readLe(image, fmt, 2) != 1)
-        return {};
-    Pcm pcm;
-    pcm.channels = static_cast<int>(readLe(image, fmt + 2, 2));
-    pcm.rate = static_cast<int>(readLe(image, fmt + 4, 4));
-    pcm.bits = static_cast<int>(readLe(image, fmt + 14, 2));
-    if (pcm.channels < 1 || pcm.channels > 8 || pcm.rate < 3000 || pcm.rate > 384000 ||
-        (pcm.bits != 8 && pcm.bits != 16))
-        return {};
-    pcm.samples = image.data() + data;
-    pcm.frames = static_cast<int>(dataSize / static_cast<std::size_t>(pcm.channels * pcm.bits / 8));
-    return pcm;
-}
-
-} // namespace
 
 // The blocks below are JavaScript.
 // clang-format off
@@ -115,17 +61,19 @@ namespace tonavik {
 
 void WebWavePlayer::play(const std::vector<std::uint8_t>& image)
 {
-    const std::optional<Pcm> pcm = readPcm(image);
-    if (!pcm) {
+    const std::optional<WaveSound> sound = ParseWaveImage(image);
+    if (!sound) {
         qCDebug(lcWebSound) << "not a sound this player reads; no sound";
         return;
     }
     const InputHoldBack hold;
     waitForAudio();
-    if (!playPcm(pcm->samples, pcm->frames, pcm->channels, pcm->bits, pcm->rate))
-        qCDebug(lcWebSound) << "no audio context at" << pcm->rate << "Hz; no sound";
+    const int frames = static_cast<int>(sound->frameCount());
+    const int rate = static_cast<int>(sound->rate);
+    if (!playPcm(sound->samples.data(), frames, sound->channels, sound->bits, rate))
+        qCDebug(lcWebSound) << "no audio context at" << rate << "Hz; no sound";
     else
-        qCDebug(lcWebSound) << "played" << pcm->frames << "frames at" << pcm->rate << "Hz";
+        qCDebug(lcWebSound) << "played" << frames << "frames at" << rate << "Hz";
 }
 
 } // namespace tonavik

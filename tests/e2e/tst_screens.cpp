@@ -77,7 +77,7 @@ const QColor BevelLight(0xff, 0xff, 0xff), BevelDark(0x9f, 0x9f, 0x9f);
 // What is wrong with a raised bevel in a picture of the window at the given scale: each of its
 // four lines there, whole across the panel, max(1, floor(scale)) device pixels thick, in its
 // colour, at the panel's edge. The scans cross the bevel clear of the caption.
-QStringList BevelFaults(const QImage& shot, double scale, const QRect& panel, const QColor& light, const QColor& dark)
+QStringList bevelFaults(const QImage& shot, double scale, const QRect& panel, const QColor& light, const QColor& dark)
 {
     const int thickness = std::max(1, int(scale));
     const QColor background = shot.pixelColor(int((panel.center().x() + 0.5) * scale), int((panel.y() + 4.5) * scale));
@@ -145,7 +145,7 @@ constexpr char BevelProbe[] = "--bevels";
 // One line per raised panel: its name and its faults, if any. From 100 % the scale is Qt's own,
 // QT_SCALE_FACTOR in the environment. Qt paints widgets at no device pixel ratio below 1, so below
 // that a painter scales each panel down, as a page that fits the window to a small screen would.
-int ProbeBevels(int argc, char** argv, double scale)
+int probeBevels(int argc, char** argv, double scale)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
@@ -165,7 +165,7 @@ int ProbeBevels(int argc, char** argv, double scale)
             panel->render(&painter, place.topLeft());
         }
         out << panel->objectName() << ": "
-            << BevelFaults(shot, scale, place, panel->palette().color(QPalette::Light),
+            << bevelFaults(shot, scale, place, panel->palette().color(QPalette::Light),
                            panel->palette().color(QPalette::Dark))
                    .join(QStringLiteral(", "))
             << "\n";
@@ -472,7 +472,7 @@ void tst_Screens::linesAlike()
 
     QStringList bevels;
     for (const auto& [name, place] : Readouts)
-        if (const QStringList faults = BevelFaults(shot, m_scale, place, BevelLight, BevelDark); !faults.isEmpty())
+        if (const QStringList faults = bevelFaults(shot, m_scale, place, BevelLight, BevelDark); !faults.isEmpty())
             bevels << QStringLiteral("%1: %2").arg(QLatin1String(name), faults.join(QStringLiteral(", ")));
     QVERIFY2(bevels.isEmpty(), qPrintable(bevels.join(QStringLiteral("; "))));
 }
@@ -528,7 +528,7 @@ void tst_Screens::bevelsWholeAtEveryScale()
 int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], BevelProbe) == 0)
-        return ProbeBevels(argc, argv, QByteArray(argv[2]).toDouble());
+        return probeBevels(argc, argv, QByteArray(argv[2]).toDouble());
     QCoreApplication app(argc, argv);
     tst_Screens test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -161,7 +161,9 @@ QByteArray AlsaSandbox::deviceConfig(Kind kind, const QString& command) const
         return "{ type file; slave.pcm " + slave + "; file " + quoted(QStringLiteral("|") + command) +
                "; format \"raw\" }";
     };
-    const QString capture = QStringLiteral("cat >> '") + path(CaptureName) + '\'';
+    // A limit on file sizes set for the program is not the recording's: a device writes no file.
+    const QString capture =
+        QStringLiteral("ulimit -S -f unlimited 2>/dev/null; exec cat >> '") + path(CaptureName) + '\'';
     const QByteArray pulse = "{ type pulse; server " + quoted(QStringLiteral("unix:") + path(SocketName)) + " }";
     switch (kind) {
     case Kind::Capture:
