@@ -36,6 +36,14 @@ std::function<QEvent*()> remade(const QEvent* event)
             return new QWheelEvent(local, global, pixels, angle, buttons, modifiers, phase, inverted);
         };
     }
+    case QEvent::Enter: {
+        // The pointer coming onto the window lights the control under it: not before the sound ends.
+        const auto* e = static_cast<const QEnterEvent*>(event);
+        return [local = e->position(), scene = e->scenePosition(), global = e->globalPosition()]() -> QEvent* {
+            return new QEnterEvent(local, scene, global);
+        };
+    }
+    case QEvent::Leave:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         std::shared_ptr<QEvent> copy(event->clone());
