@@ -183,6 +183,18 @@ async function desktop(browser) {
     const problem = sameSamples(sounds[2 + i], desktopSound(name));
     check(problem === "", `single strings, sound ${i + 1}: ${problem || "the desktop's samples"}`);
   }
+  // The browser's window made smaller: the whole window shrinks to fit, and a click still meets
+  // the control at its place.
+  await page.waitForTimeout(3500);
+  await page.setViewportSize({ width: 600, height: 480 });
+  await page.waitForTimeout(300);
+  await pupil.init();
+  check(Math.abs(pupil.screen.scale - 600 / 762) < 0.01 && pupil.screen.x >= 0 && pupil.screen.y >= 0,
+        `a smaller browser window shrinks the window to fit (${pupil.screen.scale.toFixed(3)})`);
+  const readoutSmall = await pupil.readout();
+  await pupil.press(place.rightArrow);
+  await page.waitForTimeout(300);
+  check(await pupil.readout() !== readoutSmall, "there a click on the arrow moves the bridge");
   check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
   const origin = new URL(url).origin;
   check(requests.every(r => r.startsWith(origin)), "nothing is asked of any server but the page's own");
