@@ -72,7 +72,7 @@ class Pupil {
   // The lower string's length readout, as pixels: a step of the bridge changes it.
   async readout() {
     const { x, y, scale } = this.screen;
-    return (await this.page.screenshot({ clip: { x: x + 617 * scale, y: y + 212 * scale, width: 54 * scale, height: 32 * scale } })).toString("base64");
+    return (await this.page.screenshot({ fullPage: true, clip: { x: x + 617 * scale, y: y + 212 * scale, width: 54 * scale, height: 32 * scale } })).toString("base64");
   }
   async startShown() {
     const { width, pixels } = readPng(await this.picture());
@@ -85,7 +85,7 @@ class Pupil {
   }
   async picture() {
     const { x, y, scale } = this.screen;
-    return this.page.screenshot({ clip: { x, y, width: WIDTH * scale, height: HEIGHT * scale } });
+    return this.page.screenshot({ fullPage: true, clip: { x, y, width: WIDTH * scale, height: HEIGHT * scale } });
   }
   sounds() {
     return this.page.evaluate(() => window.__sounds);
@@ -183,14 +183,14 @@ async function desktop(browser) {
     const problem = sameSamples(sounds[2 + i], desktopSound(name));
     check(problem === "", `single strings, sound ${i + 1}: ${problem || "the desktop's samples"}`);
   }
-  // The browser's window made smaller: the whole window shrinks to fit, and a click still meets
-  // the control at its place.
+  // The browser's window made smaller after the start: the window keeps its scale (the page
+  // scrolls), and a click still meets the control at its place.
   await page.waitForTimeout(3500);
   await page.setViewportSize({ width: 600, height: 480 });
   await page.waitForTimeout(300);
   await pupil.init();
-  check(Math.abs(pupil.screen.scale - 600 / 762) < 0.01 && pupil.screen.x >= 0 && pupil.screen.y >= 0,
-        `a smaller browser window shrinks the window to fit (${pupil.screen.scale.toFixed(3)})`);
+  check(pupil.screen.scale === 1 && pupil.screen.x >= 0 && pupil.screen.y >= 0,
+        `a smaller browser window leaves the window whole (${pupil.screen.scale.toFixed(3)})`);
   const readoutSmall = await pupil.readout();
   await pupil.press(place.rightArrow);
   await page.waitForTimeout(300);
