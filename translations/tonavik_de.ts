@@ -639,4 +639,19 @@ Verhältnis der Frequenzen der beiden Saiten, wenn sie schön zusammenklingen?
 Vergleiche mit dem, was du für die Längen gefunden hast.</translation>
     </message>
 </context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Tonavik indlæses …</source>
+        <translation>Tonavik wird geladen …</translation>
+    </message>
+    <message>
+        <source>Klik eller tryk her for at begynde</source>
+        <translation>Klicke oder tippe hier, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Tonavik kan ikke starte i denne browser.</source>
+        <translation>Tonavik kann in diesem Browser nicht starten.</translation>
+    </message>
+</context>
 </TS>

@@ -639,4 +639,19 @@ the two strings&apos; frequencies when they sound good together?
 Compare with what you found for the lengths.</translation>
     </message>
 </context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Tonavik indlæses …</source>
+        <translation>Loading Tonavik …</translation>
+    </message>
+    <message>
+        <source>Klik eller tryk her for at begynde</source>
+        <translation>Click or tap here to begin</translation>
+    </message>
+    <message>
+        <source>Tonavik kan ikke starte i denne browser.</source>
+        <translation>Tonavik cannot start in this browser.</translation>
+    </message>
+</context>
 </TS>

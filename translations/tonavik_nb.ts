@@ -639,4 +639,19 @@ mellom frekvensene til de to strengene når de klinger fint sammen?
 Sammenlign med det du fant for lengdene.</translation>
     </message>
 </context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Tonavik indlæses …</source>
+        <translation>Tonavik lastes inn …</translation>
+    </message>
+    <message>
+        <source>Klik eller tryk her for at begynde</source>
+        <translation>Klikk eller trykk her for å begynne</translation>
+    </message>
+    <message>
+        <source>Tonavik kan ikke starte i denne browser.</source>
+        <translation>Tonavik kan ikke starte i denne nettleseren.</translation>
+    </message>
+</context>
 </TS>

@@ -639,4 +639,19 @@ mellan de två strängarnas frekvenser när de klingar vackert tillsammans?
 Jämför med det du kom fram till för längderna.</translation>
     </message>
 </context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Tonavik indlæses …</source>
+        <translation>Tonavik laddas …</translation>
+    </message>
+    <message>
+        <source>Klik eller tryk her for at begynde</source>
+        <translation>Klicka eller tryck här för att börja</translation>
+    </message>
+    <message>
+        <source>Tonavik kan ikke starte i denne browser.</source>
+        <translation>Tonavik kan inte starta i den här webbläsaren.</translation>
+    </message>
+</context>
 </TS>

@@ -4,15 +4,15 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/language.h"
-#include "platform/alsa_wave_player.h"
 #include "platform/controls.h"
-#include "platform/font_configuration.h"
+#include "platform/system.h"
 #include "window/TForm1.h"
 
 namespace {
@@ -44,6 +44,10 @@ double FittingScale(double desktopScale, QSize availableDevicePixels)
 std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
 {
     auto app = std::make_unique<QApplication>(argc, argv);
+#ifdef Q_OS_WASM
+    // The page gives the scale at which the window fits the browser's window.
+    return app;
+#endif
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return app;
@@ -78,9 +82,16 @@ void PrepareApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tonavik"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.tonavik.Tonavik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's own greys, not a desktop theme's: the window's colours are its own everywhere.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    AddSystemFonts();
     // The window font everywhere, message boxes included; it also spares loading a default face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
+#ifdef Q_OS_WASM
+    // As Debian's fontconfig hints on the desktop (hintslight), so that texts keep their pixels.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     QApplication::setFont(font);
     // The sizes a window frame and a task bar use; menus take the installed theme icons.
     QIcon icon;
@@ -97,20 +108,27 @@ char UserDecimalSeparator()
 
 std::unique_ptr<TForm1> CreateMainWindow()
 {
-    return std::make_unique<TForm1>(std::make_shared<tonavik::AlsaWavePlayer>(), UserDecimalSeparator());
+    return std::make_unique<TForm1>(tonavik::SystemWavePlayer(), UserDecimalSeparator());
 }
 
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
 {
     PrepareScaling();
-    std::jthread fonts = ReadFontConfigurationAhead();
+    std::jthread fonts = PrepareSystemFonts();
     const auto app = CreateApplication(argc, argv);
-    fonts.join();
+    if (fonts.joinable())
+        fonts.join();
     PrepareApplication();
     UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
+#ifdef Q_OS_WASM
+    // The page is the frame: the window fills the screen the page gives it.
+    Form1->setWindowFlag(Qt::FramelessWindowHint);
+    Form1->move(0, 0);
+#else
     if (const QScreen* screen = Form1->screen())
         Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
+#endif
     if (beforeShow)
         beforeShow(*Form1);
     Form1->show();

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/system.h"
+
 namespace {
 
 const QString TranslationDirectory = QStringLiteral(":/i18n");
@@ -73,7 +75,7 @@ QString ChooseLanguage(const QStringList& preferred, const QStringList& availabl
 QString UserLanguage()
 {
     // As gettext does, the C and POSIX locales ignore LANGUAGE: their messages are the program's own.
-    if (isCLocale(messagesLocale()))
+    if (LanguageFollowsLocaleVariables() && isCLocale(messagesLocale()))
         return {};
     return ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages());
 }

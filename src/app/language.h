@@ -14,8 +14,9 @@ QStringList BuiltInLanguages();
 // known language ("C" among them) are passed over; any Norwegian is served by Bokmål.
 QString ChooseLanguage(const QStringList& preferred, const QStringList& available);
 
-// The user's language, chosen from the environment as desktop programs do: Danish in the C and
-// POSIX locales, whatever LANGUAGE says.
+// The user's language, chosen from the system's list of display languages; where the platform's
+// locale variables decide (Linux), as desktop programs do: Danish in the C and POSIX locales,
+// whatever LANGUAGE says.
 QString UserLanguage();
 
 // Puts the program's texts and Qt's own into the language, replacing those put in before. Texts

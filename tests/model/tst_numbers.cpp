@@ -32,6 +32,7 @@ QByteArray commaLocale(const QTemporaryDir& dir)
     for (const char* name : {"da_DK.UTF-8", "da_DK.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nb_NO.UTF-8"})
         if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',')
             return name;
+#if QT_CONFIG(process)
     if (!dir.isValid())
         return {};
     const QString name = QStringLiteral("da_DK.UTF-8");
@@ -43,6 +44,10 @@ QByteArray commaLocale(const QTemporaryDir& dir)
     qputenv("LOCPATH", QFile::encodeName(dir.path()));
     if (std::setlocale(LC_NUMERIC, name.toLatin1()) && *std::localeconv()->decimal_point == ',')
         return name.toLatin1();
+#else
+    // The browser's machine starts no process, and its C library has the C locale alone.
+    Q_UNUSED(dir);
+#endif
     return {};
 }
 

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/wave_player.h"
+
+#include <memory>
+#include <thread>
+
+// What differs between the platforms the program runs on, each answered by one source file that the
+// build chooses (system_linux.cpp, system_windows.cpp, ...).
+
+namespace tonavik {
+
+// The platform's own sound output.
+std::shared_ptr<WavePlayer> SystemWavePlayer();
+
+} // namespace tonavik
+
+// Before the QApplication exists: whatever the platform's fonts can prepare ahead, on a second
+// thread. Join it before the window is made.
+[[nodiscard]] std::jthread PrepareSystemFonts();
+
+// Once the QApplication exists: the faces the program carries, where the platform has none of its
+// own. Safe to call more than once.
+void AddSystemFonts();
+
+// Whether the texts' language follows the locale variables as gettext reads them (the C locale
+// meaning the program's own texts), rather than the platform's list of display languages alone.
+bool LanguageFollowsLocaleVariables();

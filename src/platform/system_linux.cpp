@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system.h"
+
+#include "platform/alsa_wave_player.h"
+#include "platform/font_configuration.h"
+
+std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
+{
+    return std::make_shared<AlsaWavePlayer>();
+}
+
+std::jthread PrepareSystemFonts()
+{
+    return ReadFontConfigurationAhead();
+}
+
+// fontconfig finds Debian's font packages.
+void AddSystemFonts() {}
+
+bool LanguageFollowsLocaleVariables()
+{
+    return true;
+}
