@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -91,7 +92,7 @@ void CaptionPanel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     if (m_bevel == Raised)
-        drawBevel();
+        drawBevel(event->rect());
     if (!hasFocus())
         return;
     QStylePainter painter(this);
@@ -101,7 +102,7 @@ void CaptionPanel::paintEvent(QPaintEvent* event)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
-void CaptionPanel::drawBevel()
+void CaptionPanel::drawBevel(const QRect& dirty)
 {
     // Qt's frame is a 1-pixel pen: at a fractional scale its line falls 1 or 2 device pixels
     // thick, or outside the clip and not at all. Whole device pixels at the panel's rounded edges
@@ -110,8 +111,22 @@ void CaptionPanel::drawBevel()
     QPainter p(this);
     const QTransform device = p.deviceTransform();
     const QPointF topLeft = device.map(QPointF(0, 0)), bottomRight = device.map(QPointF(width(), height()));
-    const int left = qRound(topLeft.x()), top = qRound(topLeft.y());
-    const int w = qRound(bottomRight.x()) - left, h = qRound(bottomRight.y()) - top;
+    int left = qRound(topLeft.x()), top = qRound(topLeft.y());
+    int right = qRound(bottomRight.x()), bottom = qRound(bottomRight.y());
+    // Qt rounds each edge from its own sum: where the mapped edge falls on half a pixel, as
+    // 245 x 1.9 does, ours may round the other way and leave a row that no one paints. Where
+    // the repaint reaches an edge, its clip says where Qt put it.
+    if (const QRect clip = p.paintEngine()->systemClip().boundingRect(); !clip.isEmpty()) {
+        if (dirty.left() == 0)
+            left = clip.left();
+        if (dirty.top() == 0)
+            top = clip.top();
+        if (dirty.right() == rect().right())
+            right = clip.right() + 1;
+        if (dirty.bottom() == rect().bottom())
+            bottom = clip.bottom() + 1;
+    }
+    const int w = right - left, h = bottom - top;
     const int line = std::max(1, int(device.m11()));
     const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
     p.setWorldTransform(device.inverted());

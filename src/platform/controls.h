@@ -45,7 +45,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawBevel();
+    void drawBevel(const QRect& dirty);
 
     Bevel m_bevel;
     bool m_pressed = false;
