@@ -44,8 +44,11 @@ public:
         // A bare Windows: none of this machine's faces, neither copied in nor found later.
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts.fileName());
         m_environment = environment;
-        m_ready = m_ready && run(QStringLiteral("wineserver"), {QStringLiteral("-p")}) &&
-                  run(QStringLiteral("wine"), {QStringLiteral("wineboot"), QStringLiteral("-i")}, 120000) &&
+        // Debian's 64-bit Wine lacks the 32-bit half that wineboot also sets up: the 64-bit prefix is
+        // whole all the same.
+        run(QStringLiteral("wine"), {QStringLiteral("wineboot"), QStringLiteral("-i")}, 120000);
+        m_ready = m_ready && QFile::exists(path(QStringLiteral("drive_c/windows/system32/kernel32.dll"))) &&
+                  run(QStringLiteral("wineserver"), {QStringLiteral("-p")}) &&
                   wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Drivers"),
                         QStringLiteral("/v"), QStringLiteral("Audio"), QStringLiteral("/d"), QStringLiteral("alsa"),
                         QStringLiteral("/f")});
