@@ -8,22 +8,22 @@ namespace {
 
 // Each benchmark makes the longest sound the program makes: both strings together for three
 // seconds, in the default timbre.
-void BM_WaveImagePlain(benchmark::State& state)
+void waveImagePlain(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(tonavik::WaveImagePlain(3000, 100, 220, 249, tonavik::DefaultTimbre));
 }
-BENCHMARK(BM_WaveImagePlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(waveImagePlain)->Unit(benchmark::kMillisecond);
 
-void BM_WaveImage(benchmark::State& state)
+void waveImage(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(tonavik::WaveImage(3000, 100, 220, 249, tonavik::DefaultTimbre));
 }
-BENCHMARK(BM_WaveImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(waveImage)->Unit(benchmark::kMillisecond);
 
 // Each narrower path on its own, as older classroom processors would run it.
-void BM_WaveImageUsing(benchmark::State& state)
+void waveImageUsing(benchmark::State& state)
 {
     const auto set = static_cast<tonavik::VectorSet>(state.range(0));
     if (set > tonavik::WidestVectorSet()) {
@@ -33,7 +33,7 @@ void BM_WaveImageUsing(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(tonavik::WaveImageUsing(set, 3000, 100, 220, 249, tonavik::DefaultTimbre));
 }
-BENCHMARK(BM_WaveImageUsing)
+BENCHMARK(waveImageUsing)
     ->Arg(static_cast<int>(tonavik::VectorSet::Sse2))
     ->Arg(static_cast<int>(tonavik::VectorSet::Avx2))
     ->Unit(benchmark::kMillisecond);

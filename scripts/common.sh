@@ -11,9 +11,9 @@ BUILD=${TONAVIK_BUILD_DIR:-$TOP/build}
 RUN_PACKAGES=(build-essential dpkg-dev ninja-build pkg-config libgl-dev libbenchmark-dev fontconfig alsa-utils
               qt6-wayland qt6-translations-l10n)
 # What the tests need besides: displays (X and Wayland), a sound server that paces in real time,
-# input and screenshots.
+# input and screenshots, and a tracer that makes a system call fail once.
 TEST_PACKAGES=(xvfb xauth weston pulseaudio libasound2-plugins xdotool x11-apps x11-utils imagemagick
-               appstream desktop-file-utils dpkg-dev file clang-format lintian)
+               appstream desktop-file-utils dpkg-dev file clang-format lintian strace)
 # What the Debian package is made with; its build dependencies come from debian/control.
 PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper)
 

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Et middelalderligt billede af en lærd med et instrument med én streng.</source>
-        <translation>Ein mittelalterliches Bild: ein Gelehrter mit einem Instrument mit einer Saite.</translation>
+        <translation>Ein mittelalterliches Bild: ein Gelehrter mit einem einsaitigen Instrument.</translation>
     </message>
     <message>
         <source>Øverste strengs venstre ende</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> Virker kun med musen: hold museknappen nede på pilen. Med tastaturet flytter enkeltpilene klodsen.</source>
-        <translation> Geht nur mit der Maus: Halte die Maustaste auf dem Pfeil gedrückt. Mit der Tastatur verschieben die einfachen Pfeile den Steg.</translation>
+        <translation> Geht nur mit der Maus: Halte die Maustaste auf dem Pfeil gedrückt. Mit der Tastatur verschieben die Einzelpfeile den Steg.</translation>
     </message>
     <message>
         <source>En plads til venstre</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Viser grundfrekvensen, den øverste strengs frekvens. Tryk for at få at vide, hvor den ændres.</source>
-        <translation>Zeigt die Grundfrequenz, die Frequenz der oberen Saite. Drücke, um zu erfahren, wo du sie änderst.</translation>
+        <translation>Zeigt die Grundfrequenz, die Frequenz der oberen Saite. Klicke, um zu erfahren, wo du sie ändern kannst.</translation>
     </message>
     <message>
         <source>Nederste strengs længde</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Viser den nederste strengs længde i millimeter. Tryk for at indtaste en ny længde.</source>
-        <translation>Zeigt die Länge der unteren Saite in Millimetern. Drücke, um eine neue Länge einzugeben.</translation>
+        <translation>Zeigt die Länge der unteren Saite in Millimetern. Klicke, um eine neue Länge einzugeben.</translation>
     </message>
     <message>
         <source>Nederste strengs frekvens</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Viser den nederste strengs frekvens. Tryk for at indtaste en ny frekvens.</source>
-        <translation>Zeigt die Frequenz der unteren Saite. Drücke, um eine neue Frequenz einzugeben.</translation>
+        <translation>Zeigt die Frequenz der unteren Saite. Klicke, um eine neue Frequenz einzugeben.</translation>
     </message>
     <message>
         <source>Overskrift over strengenes længder i millimeter.</source>
@@ -240,8 +240,8 @@
         <translation>Teiltöne</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>Die Stärke der acht Teiltöne und vier feste Klangfarben.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>Die Stärke der acht Teiltöne und die festen Klangfarben.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Anslået enkeltvis og så samtidig</source>
-        <translation>Einzeln angeschlagen, dann zusammen</translation>
+        <translation>Erst einzeln, dann zusammen</translation>
     </message>
     <message>
         <source>Se/rediger partialtoner</source>
@@ -506,7 +506,7 @@ sind zwei Saiten von 1000 mm, auf denselben Ton gestimmt. Wenn du
 den roten Steg verschiebst, wird die untere Saite kürzer. Deine 
 Aufgabe: Finde heraus, welche Saitenlängen gut zusammenklingen. 
 Bei welchen Saitenlängen klingen beide wie EIN Ton? Welche 
-Saitenlängen klingen wie ein schöner ZUSAMMENKLANG?</translation>
+Saitenlängen ergeben einen schönen ZUSAMMENKLANG?</translation>
     </message>
     <message>
         <source>Opg 2 - Bestemmelse af kritisk båndbredde.
@@ -533,7 +533,7 @@ forholdet mellem de to frekvenser - gerne med logaritmen til disse værdier.
 Er afvigelser fra den ideelle værdi lettere at høre for nogle intervaller
 end for andre?</source>
         <extracomment>One memo line per line of text; each must fit the memo&apos;s width.</extracomment>
-        <translation>Aufgabe 2 - Bestimmung der kritischen Bandbreite.
+        <translation>Aufgabe 2 – Bestimmung der kritischen Bandbreite.
 
 In Aufgabe 1 habt ihr die Verhältnisse der Saitenlängen gefunden, die gut
 zusammenklingen. Jetzt findet ihr heraus, wie empfindlich das Ohr auf kleine
@@ -544,15 +544,15 @@ Bandbreite des Intervalls. Sie ist zum Teil individuell: nicht bei allen gleich.
 Arbeitet zu zweit. Eine Person stellt das Instrument ein, die andere hört zu,
 ohne auf den Bildschirm zu schauen. Wer zuhört, gibt jeder Saitenlänge
 Punkte nach dieser Skala:
-4 - sehr guter Zusammenklang
-3 - guter Zusammenklang, aber es beginnt rau zu klingen
-2 - der Zusammenklang ist noch zu hören, aber es klingt sehr rau
-1 - der Zusammenklang ist fast verschwunden
-0 - Dissonanz. Kein schöner Zusammenklang.
+4 – sehr guter Zusammenklang
+3 – guter Zusammenklang, aber es beginnt rau zu klingen
+2 – der Zusammenklang ist noch zu hören, aber es klingt sehr rau
+1 – der Zusammenklang ist fast verschwunden
+0 – Dissonanz. Kein schöner Zusammenklang.
 
 Berechnet für jede Saitenlänge den Durchschnitt der Punkte und tragt ihn
 gegen die Saitenlänge, die Frequenz der kurzen Saite oder das Verhältnis
-der beiden Frequenzen auf - gern auch mit dem Logarithmus dieser Werte.
+der beiden Frequenzen auf – gern auch mit dem Logarithmus dieser Werte.
 
 Sind Abweichungen vom idealen Wert bei manchen Intervallen leichter zu hören
 als bei anderen?</translation>

@@ -240,8 +240,8 @@
         <translation>Harmonics</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>The strength of the eight harmonics, and four ready-made timbres.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>The strength of the eight harmonics, and the ready-made timbres.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>

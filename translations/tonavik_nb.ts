@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Skift grundfrekvensen for de to strenge mellem 110 og 440 Hz. Positionen er frekvensen i tiendedele hertz.</source>
-        <translation>Endrer grunnfrekvensen for de to strengene mellom 110 og 440 Hz. Posisjonen er frekvensen i tideler hertz.</translation>
+        <translation>Endrer grunnfrekvensen for de to strengene mellom 110 og 440 Hz. Posisjonen er frekvensen i tideler av en hertz.</translation>
     </message>
     <message>
         <source>Viser grundfrekvensen for de to strenge.</source>
@@ -240,8 +240,8 @@
         <translation>Deltoner</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>Styrken til de åtte deltonene og fire faste klangfarger.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>Styrken til de åtte deltonene og de faste klangfargene.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>Klang som en klarinet: kun de ulige partialtoner.</source>
-        <translation>Klang som en klarinett: bare de odde deltonene.</translation>
+        <translation>Klinger som en klarinett: bare de odde deltonene.</translation>
     </message>
     <message>
         <source>Klang som en fløjte.</source>
-        <translation>Klang som en fløyte.</translation>
+        <translation>Klinger som en fløyte.</translation>
     </message>
     <message>
         <source>En ren sinustone: kun første partialtone.</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Lyt til de to strenge slået an samtidig!</source>
-        <translation>Lytt til strengene slått an samtidig!</translation>
+        <translation>Lytt til begge strengene samtidig!</translation>
     </message>
     <message>
         <source>Flyt klodsen en plads til højre!</source>
@@ -622,7 +622,7 @@ intervallet heter for hver fin samklang du finner. Bruk disse
 huskereglene:
 
 Liten ters: de to første tonene i «Greensleeves».
-Stor ters: de to første tonene i «When the Saints Go Marching In».
+Stor ters: de to første tonene i «Oh When the Saints Go Marching In».
 Kvart: de to første tonene i «Auld Lang Syne» eller i brudemarsjen
        «Here Comes the Bride».
 Kvint: «Bæ, bæ, lille lam» - fra første «bæ» til «lil-».
@@ -631,10 +631,10 @@ Stor sekst: de to første tonene i «My Bonnie Lies Over the Ocean».
 Oktav: de to første tonene i «Somewhere Over the Rainbow».
 
 Mål lengden på den korte strengen og på den lange strengen for hver
-fin samklang. Er det et system i forholdet mellom lengden på den korte
+fin samklang. Ser du et mønster i forholdet mellom lengden på den korte
 strengen og lengden på den lange strengen?
 
-Se nå på frekvensene i stedet. Er det et system i forholdet
+Se nå på frekvensene i stedet. Ser du et mønster i forholdet
 mellom frekvensene til de to strengene når de klinger fint sammen?
 Sammenlign med det du fant for lengdene.</translation>
     </message>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source> Virker kun med musen: hold museknappen nede på pilen. Med tastaturet flytter enkeltpilene klodsen.</source>
-        <translation> Fungerar bara med musen: håll musknappen nedtryckt på pilen. Med tangentbordet flyttar de enkla pilarna klossen.</translation>
+        <translation> Fungerar bara med musen: håll musknappen nedtryckt på pilen. Med tangentbordet flyttar enkelpilarna klossen.</translation>
     </message>
     <message>
         <source>En plads til venstre</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Sådan flytter du klodsen og lytter til strengene.</source>
-        <translation>Så flyttar du klossen och lyssnar på strängarna.</translation>
+        <translation>Så här flyttar du klossen och lyssnar på strängarna.</translation>
     </message>
     <message>
         <source>Opgave 1</source>
@@ -240,8 +240,8 @@
         <translation>Deltoner</translation>
     </message>
     <message>
-        <source>Styrken af de otte partialtoner og fire faste klangfarver.</source>
-        <translation>Styrkan hos de åtta deltonerna och fyra färdiga klangfärger.</translation>
+        <source>Styrken af de otte partialtoner og de faste klangfarver.</source>
+        <translation>Styrkan hos de åtta deltonerna och de färdiga klangfärgerna.</translation>
     </message>
     <message>
         <source>Partialtone nr. 1 til 8</source>
@@ -462,11 +462,11 @@
     </message>
     <message>
         <source>Angiv en ny frekvens og tryk på LUK</source>
-        <translation>Ange en ny frekvens och tryck OK</translation>
+        <translation>Skriv ny frekvens och tryck på OK</translation>
     </message>
     <message>
         <source>Angiv en ny længde og tryk på LUK</source>
-        <translation>Ange en ny längd och tryck OK</translation>
+        <translation>Skriv ny längd och tryck på OK</translation>
     </message>
     <message>
         <source>LUK</source>
@@ -622,7 +622,7 @@ intervallet heter för varje vacker samklang du hittar. Använd de här
 minnesreglerna:
 
 Liten ters: de två första tonerna i ”Greensleeves”.
-Stor ters: de två första tonerna i ”When the Saints Go Marching In”.
+Stor ters: de två första tonerna i ”Oh When the Saints Go Marching In”.
 Kvart: de två första tonerna i ”Auld Lang Syne” eller i bröllopsmarschen
        ”Here Comes the Bride”.
 Kvint: ”Blinka lilla stjärna där” - från ”blin” till ”lil”.
@@ -631,10 +631,10 @@ Stor sext: de två första tonerna i ”My Bonnie Lies Over the Ocean”.
 Oktav: de två första tonerna i ”Somewhere Over the Rainbow”.
 
 Mät längden på den korta strängen och på den långa strängen för varje
-vacker samklang. Finns det ett system i förhållandet mellan den korta
+vacker samklang. Finns det något mönster i förhållandet mellan den korta
 strängens längd och den långa strängens längd?
 
-Titta nu på frekvenserna i stället. Finns det ett system i förhållandet
+Titta nu på frekvenserna i stället. Finns det något mönster i förhållandet
 mellan de två strängarnas frekvenser när de klingar vackert tillsammans?
 Jämför med det du kom fram till för längderna.</translation>
     </message>

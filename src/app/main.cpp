@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
+#include "platform/system.h"
 
 int main(int argc, char* argv[])
 {
+    RunSystemHelperIfAsked(argc, argv);
     return RunTonavik(argc, argv);
 }

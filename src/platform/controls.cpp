@@ -48,14 +48,14 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-CaptionPanel::CaptionPanel(const QString& caption, Bevel bevel, QWidget* parent) : QLabel(caption, parent)
+CaptionPanel::CaptionPanel(const QString& caption, Bevel bevel, QWidget* parent)
+    : QLabel(caption, parent), m_bevel(bevel)
 {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
-    if (bevel == Raised) {
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        setLineWidth(1);
-    }
+    // The bevel is ours (drawBevel); the caption keeps the room a frame would leave it.
+    if (bevel == Raised)
+        setContentsMargins(1, 1, 1, 1);
 }
 
 void CaptionPanel::mousePressEvent(QMouseEvent* event)
@@ -90,6 +90,8 @@ void CaptionPanel::keyPressEvent(QKeyEvent* event)
 void CaptionPanel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
+    if (m_bevel == Raised)
+        drawBevel();
     if (!hasFocus())
         return;
     QStylePainter painter(this);
@@ -97,6 +99,26 @@ void CaptionPanel::paintEvent(QPaintEvent* event)
     option.initFrom(this);
     option.rect = rect().adjusted(3, 3, -3, -3);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void CaptionPanel::drawBevel()
+{
+    // Qt's frame is a 1-pixel pen: at a fractional scale its line falls 1 or 2 device pixels
+    // thick, or outside the clip and not at all. Whole device pixels at the panel's rounded edges
+    // instead, as thick as the shapes' outlines: light above and left, dark below and right, the
+    // dark lines whole at the corners as Qt draws them at 100 %.
+    QPainter p(this);
+    const QTransform device = p.deviceTransform();
+    const QPointF topLeft = device.map(QPointF(0, 0)), bottomRight = device.map(QPointF(width(), height()));
+    const int left = qRound(topLeft.x()), top = qRound(topLeft.y());
+    const int w = qRound(bottomRight.x()) - left, h = qRound(bottomRight.y()) - top;
+    const int line = std::max(1, int(device.m11()));
+    const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
+    p.setWorldTransform(device.inverted());
+    p.fillRect(left, top, w - line, line, light);
+    p.fillRect(left, top, line, h - line, light);
+    p.fillRect(left, top + h - line, w, line, dark);
+    p.fillRect(left + w - line, top, line, h, dark);
 }
 
 ColumnHeader::ColumnHeader(const QString& caption, QWidget* parent) : CaptionPanel(caption, Flat, parent) {}

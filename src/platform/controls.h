@@ -33,6 +33,7 @@ class CaptionPanel : public QLabel {
 public:
     enum Bevel { Flat, Raised };
     CaptionPanel(const QString& caption, Bevel bevel, QWidget* parent);
+    Bevel bevel() const { return m_bevel; }
 
 signals:
     void clicked();
@@ -44,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawBevel();
+
+    Bevel m_bevel;
     bool m_pressed = false;
 };
 

@@ -10,6 +10,9 @@ std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
     return std::make_shared<ThreadWavePlayer>(PlayThroughWinmm);
 }
 
+// winmm needs no helper process.
+void RunSystemHelperIfAsked(int, char*[]) {}
+
 // Windows' own font list needs no reading ahead.
 std::jthread PrepareSystemFonts()
 {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/timbre/partials.h"
 #include "core/view/strokes.h"
 #include "platform/controls.h"
 #include "platform/jpeg_picture.h"
@@ -106,7 +107,7 @@ public:
     ColumnHeader* Panel7;
     QScrollBar* SBpar[8];
     CaptionPanel* PLpar[8];
-    QPushButton *BTDefault, *Klarinet, *BTflute, *BTsinus;
+    std::vector<QPushButton*> presetButtons; // BTDefault, Klarinet, ...: one per row of Presets(), in its order
     // Spectrum view
     QRadioButton *Visstreng, *Visfrek;
     QScrollBar* ScBredde;
@@ -219,6 +220,7 @@ private:
     void restartAfterSound(QTimer* sequence);
     void enableArrowButtons();                                     // as far as the string's length allows
     void setPartialPositions(const std::array<int, 8>& positions); // presets
+    void applyPreset(const tonavik::Preset& preset);
     bool sequenceStepWaitsForWindow();
     void giveFocusBack(); // to the control that disabledClick took it from, once it is enabled
     // The face of the spectrum labels: the narrow one where the system has it and the numbers fit.

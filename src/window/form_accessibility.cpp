@@ -263,7 +263,7 @@ void describeTimbreAndSpectrum(TForm1& f)
              TForm1::tr("Viser styrken af de otte partialtoner, som begge strenges klang består af."));
     describe(f.PartialtonerGem, f.PartialtonerGem->text(), TForm1::tr("Lukker partialtonerne."));
     describe(f.partialtonerPanel, TForm1::tr("Partialtoner"),
-             TForm1::tr("Styrken af de otte partialtoner og fire faste klangfarver."));
+             TForm1::tr("Styrken af de otte partialtoner og de faste klangfarver."));
     describe(f.Panel7, TForm1::tr("Partialtone nr. 1 til 8"), TForm1::tr("Overskrift over de otte skydere."));
     for (int k = 1; k <= 8; ++k) {
         describe(f.SBpar[k - 1], TForm1::tr("Partialtone %1").arg(k),
@@ -271,10 +271,8 @@ void describeTimbreAndSpectrum(TForm1& f)
         describeReading(f.PLpar[k - 1], TForm1::tr("Styrke af partialtone %1").arg(k),
                         TForm1::tr("Viser styrken af partialtone %1 i procent.").arg(k));
     }
-    describe(f.BTDefault, f.BTDefault->text(), TForm1::tr("Giver partialtonerne den styrke, de havde ved start."));
-    describe(f.Klarinet, f.Klarinet->text(), TForm1::tr("Klang som en klarinet: kun de ulige partialtoner."));
-    describe(f.BTflute, f.BTflute->text(), TForm1::tr("Klang som en fløjte."));
-    describe(f.BTsinus, f.BTsinus->text(), TForm1::tr("En ren sinustone: kun første partialtone."));
+    for (std::size_t i = 0; i < f.presetButtons.size(); ++i)
+        describe(f.presetButtons[i], f.presetButtons[i]->text(), TForm1::tr(tonavik::Presets()[i].description));
 
     describe(f.Visstreng, f.Visstreng->text(), TForm1::tr("Viser de to strenge og den røde klods."));
     describe(f.Visfrek, f.Visfrek->text(),
@@ -323,12 +321,14 @@ void arrangeKeyboard(TForm1& f)
     for (Memo* memo : {f.MemoIntro, f.Memo1, f.MemoOpg1, f.MemoOpg2})
         memo->setTabChangesFocus(true);
 
-    const std::vector<QWidget*> tabOrder = {
-        f.Partialtoner,    f.ScrollBar1, f.frek1,    f.streng2,  f.frek2,        f.Visstreng, f.Visfrek,    f.ScBredde,
-        f.MemoOpg1,        f.LukOpg1,    f.MemoOpg2, f.LukOpg2,  f.SBpar[0],     f.SBpar[1],  f.SBpar[2],   f.SBpar[3],
-        f.SBpar[4],        f.SBpar[5],   f.SBpar[6], f.SBpar[7], f.BTDefault,    f.Klarinet,  f.BTflute,    f.BTsinus,
-        f.PartialtonerGem, f.MemoIntro,  f.START,    f.Memo1,    f.BitBtn4,      f.BitBtn2,   f.BitBtn1,    f.BitBtn3,
-        f.Button1,         f.Button2,    f.Opg1,     f.Opg2,     f.NyStrengFelt, f.StrengLuk, f.NyFrekFelt, f.FrekLuk};
+    std::vector<QWidget*> tabOrder = {f.Partialtoner, f.ScrollBar1, f.frek1,    f.streng2,  f.frek2,
+                                      f.Visstreng,    f.Visfrek,    f.ScBredde, f.MemoOpg1, f.LukOpg1,
+                                      f.MemoOpg2,     f.LukOpg2,    f.SBpar[0], f.SBpar[1], f.SBpar[2],
+                                      f.SBpar[3],     f.SBpar[4],   f.SBpar[5], f.SBpar[6], f.SBpar[7]};
+    tabOrder.insert(tabOrder.end(), f.presetButtons.begin(), f.presetButtons.end());
+    tabOrder.insert(tabOrder.end(),
+                    {f.PartialtonerGem, f.MemoIntro, f.START, f.Memo1, f.BitBtn4, f.BitBtn2, f.BitBtn1, f.BitBtn3,
+                     f.Button1, f.Button2, f.Opg1, f.Opg2, f.NyStrengFelt, f.StrengLuk, f.NyFrekFelt, f.FrekLuk});
     for (QWidget* w : tabOrder)
         w->setFocusPolicy(Qt::StrongFocus);
     for (std::size_t i = 1; i < tabOrder.size(); ++i)

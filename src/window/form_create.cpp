@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QtMath>
 
@@ -80,6 +82,28 @@ void shrinkUntilCaptionFits(QLineEdit* edit)
     edit->setFont(font);
 }
 
+// A button's caption stays whole where another platform's metrics, or a translation, make it a few
+// pixels wider than its control: the face 1 px smaller at a time until it fits.
+void shrinkUntilButtonTextFits(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const auto element = radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+    QFont font = button->font();
+    auto fits = [&] {
+        option.fontMetrics = QFontMetrics(font);
+        const int room = button->style()->subElementRect(element, &option, button).width();
+        return QFontMetrics(font).horizontalAdvance(button->text()) <= room;
+    };
+    if (button->text().isEmpty() || font.pixelSize() <= 0 || fits())
+        return;
+    while (font.pixelSize() > 8 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
+}
+
 } // namespace
 
 TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidget* parent)
@@ -94,6 +118,9 @@ TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidge
     move(140, 121);
     resize(794 - 8, 551 - 27);
     createControls();
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button))
+            shrinkUntilButtonTextFits(button);
     describeForAssistiveTechnology();
     FormCreate();
 }
@@ -289,13 +316,16 @@ void TForm1::createControls()
         PLpar[k] = panel(QStringLiteral("PLpar%1").arg(k + 1), QString::fromLatin1(plDesign[k]), CaptionPanel::Flat,
                          partialtonerPanel, plLeft[k], 120, 41, 20);
     }
-    BTDefault =
-        button(QStringLiteral("BTDefault"), tr("Default"), partialtonerPanel, 8, 48, 57, 17, &TForm1::BTDefaultClick);
-    Klarinet =
-        button(QStringLiteral("Klarinet"), tr("Klarinet"), partialtonerPanel, 8, 72, 57, 17, &TForm1::KlarinetClick);
-    BTflute = button(QStringLiteral("BTflute"), tr("Fløjte"), partialtonerPanel, 8, 96, 57, 17, &TForm1::BTfluteClick);
-    BTsinus =
-        button(QStringLiteral("BTsinus"), tr("Sinustone"), partialtonerPanel, 8, 120, 57, 17, &TForm1::BTsinusClick);
+    // The presets share the column beside the sliders, from 48 to 120, evenly.
+    const auto presets = Presets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const Preset& preset = presets[i];
+        const int top = presets.size() < 2 ? 48 : 48 + int(i) * (120 - 48) / int(presets.size() - 1);
+        QPushButton* b =
+            button(QString::fromLatin1(preset.name), tr(preset.caption), partialtonerPanel, 8, top, 57, 17);
+        connect(b, &QPushButton::clicked, this, [this, &preset] { applyPreset(preset); });
+        presetButtons.push_back(b);
+    }
     PartialtonerGem =
         button(QStringLiteral("PartialtonerGem"), tr("Tilbage"), this, 544, 336, 65, 41, &TForm1::PartialtonerGemClick);
     PartialtonerGem->hide();

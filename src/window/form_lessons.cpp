@@ -13,7 +13,7 @@ void TForm1::STARTClick()
     Visfrek->setEnabled(true);
     MemoIntro->hide();
     ScrollBar1->setEnabled(true);
-    ScrollBar1->setValue(static_cast<int>(Round(10 * static_cast<long double>(BaseFrequency))));
+    ScrollBar1->setValue(static_cast<int>(Round(10 * Extended(BaseFrequency))));
     START->hide();
     Length2 = LongestLength;
     PlaceBridge();

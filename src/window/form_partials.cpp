@@ -39,24 +39,29 @@ void TForm1::setPartialPositions(const PartialPositions& positions)
         SBpar[k]->setValue(positions[k]);
 }
 
+void TForm1::applyPreset(const Preset& preset)
+{
+    setPartialPositions(preset.positions ? *preset.positions : PositionsOf(DefaultPartialAmp));
+}
+
 void TForm1::BTDefaultClick()
 {
-    setPartialPositions(PositionsOf(DefaultPartialAmp));
+    applyPreset(PresetNamed("BTDefault"));
 }
 
 void TForm1::KlarinetClick()
 {
-    setPartialPositions(ClarinetPreset);
+    applyPreset(PresetNamed("Klarinet"));
 }
 
 void TForm1::BTfluteClick()
 {
-    setPartialPositions(FlutePreset);
+    applyPreset(PresetNamed("BTflute"));
 }
 
 void TForm1::BTsinusClick()
 {
-    setPartialPositions(SinePreset);
+    applyPreset(PresetNamed("BTsinus"));
 }
 
 void TForm1::Button33Click()

@@ -5,7 +5,7 @@
 using namespace tonavik;
 
 namespace {
-constexpr long double FixedHeight = 551;
+constexpr int FixedHeight = 551;
 }
 
 void TForm1::StopStrengClick()
@@ -22,12 +22,12 @@ void TForm1::SvingStrengClick()
     string2->hide();
     ClearStringArea();
     for (int k = 1; k <= 7; ++k)
-        draw({Grey, 1, UpperCurve(k, W(), FixedHeight, H() / 4.0L)});
+        draw({Grey, 1, UpperCurve(k, W(), FixedHeight, Extended(H()) / 4)});
     StringLeftX = StringLeftXValue;
     StringRightX = StringRightXValue;
     BridgeX = LowerBridgeX(Length2, StringLeftX, StringRightX);
     for (int k = 1; k <= 7; ++k)
-        draw({Grey, 1, LowerCurve(k, BridgeX, StringRightX, FixedHeight, H(), 275.5L)});
+        draw({Grey, 1, LowerCurve(k, BridgeX, StringRightX, FixedHeight, H(), 275.5)});
     const RestStrings rest = RestStringsFor(W(), H());
     draw({Black, 2, {{rest.XL, rest.Y2}, {BridgeX, rest.Y2}}});
 }
@@ -39,7 +39,7 @@ void TForm1::SvingStreng1Click()
     const RestStrings rest = RestStringsFor(W(), H());
     draw({Black, 2, {{rest.XL, 226}, {rest.XR, 226}}});
     for (int k = 1; k <= 7; ++k)
-        draw({Grey, 1, UpperCurve(k, W(), FixedHeight, 137.75L)});
+        draw({Grey, 1, UpperCurve(k, W(), FixedHeight, 137.75)});
 }
 
 void TForm1::SvingStreng2Click()
@@ -50,7 +50,7 @@ void TForm1::SvingStreng2Click()
     StringRightX = StringRightXValue;
     BridgeX = LowerBridgeX(Length2, StringLeftX, StringRightX);
     for (int k = 1; k <= 7; ++k)
-        draw({Grey, 1, LowerCurve(k, BridgeX, StringRightX, H(), H(), 2.0L * H() / 4)});
+        draw({Grey, 1, LowerCurve(k, BridgeX, StringRightX, H(), H(), Extended(2) * H() / 4)});
     const RestStrings rest = RestStringsFor(W(), H());
     draw({Black, 2, {{rest.XL, rest.Y2}, {BridgeX, rest.Y2}}});
     draw({Black, 2, {{rest.XL, rest.Y1}, {rest.XR, rest.Y1}}});

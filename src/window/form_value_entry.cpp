@@ -55,6 +55,7 @@ void TForm1::StrengLukClick()
         NyStrengFelt->setFocus();
         return;
     }
+    const FocusHandOver focus(StrengLuk, streng2);
     Length2 = entry.outcome == Entry::Accepted ? entry.length : SavedLength2;
     ShowString2Readouts();
     PlaceBridge();
@@ -95,6 +96,7 @@ void TForm1::FrekLukClick()
         NyFrekFelt->setFocus();
         return;
     }
+    const FocusHandOver focus(FrekLuk, frek2);
     auto closePanel = [this] {
         NyFrekStreng->hide();
         FrekLuk->hide();

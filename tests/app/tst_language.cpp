@@ -11,7 +11,9 @@
 #include "app/language.h"
 #include "platform/system.h"
 #include "support/form_fixture.h"
+#include "support/language.h"
 #include "support/named_controls.h"
+#include "support/translation_file.h"
 
 namespace {
 
@@ -200,37 +202,32 @@ void TestLanguage::fromTheEnvironment()
 }
 
 // Every text of the window, message and prompt differs from Danish in every translation, apart
-// from names, numbers and the words a language shares with Danish: a text left out of the
-// translation machinery, or left untranslated, shows up here.
+// from names, numbers and the texts that the language's translation file gives as they are in
+// Danish: a text left out of the translation machinery, or left untranslated, shows up here.
 void TestLanguage::everyTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("sharedWithDanish"); // whole texts, as a pattern
-    QTest::addRow("English") << "en"
-                             << "";
-    QTest::addRow("Swedish") << "sv"
-                             << "|Frekv|Frekvens|Grundfrekvens|Ny frekvens|Introduktion|Programmets titel\\.";
-    QTest::addRow("Norwegian") << "nb"
-                               << "|Frekv|Frekvens|Ny frekvens|Øverste streng|Nederste streng|Strengenes område|"
-                                  "Sinustone|Overskrift over strengenes frekvenser i hertz\\.";
-    QTest::addRow("German") << "de"
-                            << "";
+    for (const QString& language : BuiltInLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestLanguage::everyTextIsTranslated()
 {
     QFETCH(QString, language);
-    QFETCH(QString, sharedWithDanish);
+    const TranslationFile& file = Translations(language);
+    QVERIFY2(file.errorString().isEmpty(), qPrintable(file.errorString()));
     const QStringList danish = windowTexts(QString());
     const QStringList translated = windowTexts(language);
     QCOMPARE(translated.size(), danish.size());
     const QRegularExpression alike(QStringLiteral("(=|^)(Tonavik|START|Default|NyFrekStrengTekst|NyFrekFelt|"
-                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*%1)$")
-                                       .arg(sharedWithDanish));
+                                                  "NyStrengFelt|[0-9.,]*(Hz)?|Tonavik: .*)$"));
     QStringList untranslated;
-    for (qsizetype i = 0; i < danish.size(); ++i)
-        if (translated[i] == danish[i] && !alike.match(danish[i]).hasMatch())
+    for (qsizetype i = 0; i < danish.size(); ++i) {
+        const QString text = danish[i].section(QLatin1Char('='), 1);
+        const bool sharedWithDanish = file.translates(text) && file.shown(text) == text;
+        if (translated[i] == danish[i] && !alike.match(danish[i]).hasMatch() && !sharedWithDanish)
             untranslated << danish[i];
+    }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     UseLanguage(QString());
 }
@@ -239,31 +236,25 @@ void TestLanguage::everyTextIsTranslated()
 void TestLanguage::qtFollows_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("back"); // the program's word
     QTest::addColumn<QString>("undo"); // Qt's
     QTest::addRow("Danish") << ""
-                            << "Tilbage"
                             << "&Fortryd";
     QTest::addRow("English") << "en"
-                             << "Back"
                              << "&Undo";
     QTest::addRow("German") << "de"
-                            << "Zurück"
                             << "&Rückgängig";
     // Debian has Qt's texts in Nynorsk only, and none in Swedish.
     QTest::addRow("Bokmål") << "nb"
-                            << "Tilbake"
                             << "&Angra";
     QTest::addRow("Swedish") << "sv"
-                             << "Tillbaka"
                              << "&Undo";
 }
 
 void TestLanguage::qtFollows()
 {
     QFETCH(QString, language);
-    QFETCH(QString, back);
     QFETCH(QString, undo);
+    const QString back = Translations(language).shown(QStringLiteral("Tilbage")); // the program's word
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_da.qm")))
         QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
     UseLanguage(language);

@@ -409,7 +409,7 @@ void TestLayout::rangesTimersAndFills()
     const QStringList raised{QStringLiteral("Streng1"), QStringLiteral("frek1"), QStringLiteral("streng2"),
                              QStringLiteral("frek2")};
     for (CaptionPanel* panel : f->findChildren<CaptionPanel*>())
-        QCOMPARE(panel->frameStyle() == (QFrame::Panel | QFrame::Raised), raised.contains(panel->objectName()));
+        QCOMPARE(panel->bevel() == CaptionPanel::Raised, raised.contains(panel->objectName()));
 
     QList<std::pair<QString, QColor>> fills{{QStringLiteral("klods"), Qt::red},
                                             {QStringLiteral("string1"), Qt::black},

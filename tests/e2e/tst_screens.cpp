@@ -4,7 +4,10 @@
 #include "app/application.h"
 #include "captured_sound.h"
 #include "desktop.h"
+#include "support/form_fixture.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QRect>
 #include <QTest>
 #include <QThread>
@@ -39,14 +42,14 @@ constexpr int BarBottom = 146;
 // The middle of the upper string's fan of grey curves.
 const QPoint UpperMiddle(315, 158);
 
-bool IsBlack(QRgb pixel)
+bool isBlack(QRgb pixel)
 {
     return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
 }
 
 // The runs of ink along a row or down a column, as (start, length).
-QList<QPair<int, int>> Runs(const QImage& shot, QPoint from, QPoint step, int count,
-                            const std::function<bool(QRgb)>& isInk)
+QList<QPair<int, int>> inkRuns(const QImage& shot, QPoint from, QPoint step, int count,
+                               const std::function<bool(QRgb)>& isInk)
 {
     QList<QPair<int, int>> runs;
     for (int i = 0; i < count; ++i) {
@@ -58,6 +61,116 @@ QList<QPair<int, int>> Runs(const QImage& shot, QPoint from, QPoint step, int co
             runs.append({i, 1});
     }
     return runs;
+}
+
+// The raised readouts, in the window's logical pixels.
+const struct {
+    const char* name;
+    QRect place;
+} Readouts[] = {{"Streng1", {616, 144, 57, 33}},
+                {"frek1", {680, 144, 57, 33}},
+                {"streng2", {616, 212, 57, 33}},
+                {"frek2", {680, 212, 57, 33}}};
+// Fusion's bevel colours of the window grey, as the program shows them.
+const QColor BevelLight(0xff, 0xff, 0xff), BevelDark(0x9f, 0x9f, 0x9f);
+
+// What is wrong with a raised bevel in a picture of the window at the given scale: each of its
+// four lines there, whole across the panel, max(1, floor(scale)) device pixels thick, in its
+// colour, at the panel's edge. The scans cross the bevel clear of the caption.
+QStringList bevelFaults(const QImage& shot, double scale, const QRect& panel, const QColor& light, const QColor& dark)
+{
+    const int thickness = std::max(1, int(scale));
+    const QColor background = shot.pixelColor(int((panel.center().x() + 0.5) * scale), int((panel.y() + 4.5) * scale));
+    QStringList faults;
+    // Along one scan: the run of lighter pixels must open it and the run of darker ones close it.
+    auto scan = [&](bool across, const char* lightLine, const char* darkLine) {
+        const int from = int((across ? panel.x() : panel.y()) * scale) - 3;
+        const int to = int((across ? panel.x() + panel.width() : panel.y() + panel.height()) * scale) + 3;
+        const int at = int(((across ? panel.y() : panel.x()) + 4.5) * scale);
+        QList<QPair<int, int>> lighter, darker;
+        for (int i = from; i < to; ++i) {
+            const QPoint p = across ? QPoint(i, at) : QPoint(at, i);
+            if (!shot.rect().contains(p))
+                continue;
+            const int lightness = shot.pixelColor(p).lightness();
+            auto& runs = lightness > background.lightness() ? lighter : darker;
+            if (lightness == background.lightness())
+                continue;
+            if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
+                ++runs.last().second;
+            else
+                runs.append({i, 1});
+        }
+        const double edges[2] = {(across ? panel.x() : panel.y()) * scale,
+                                 (across ? panel.x() + panel.width() : panel.y() + panel.height()) * scale};
+        const struct {
+            const char* line;
+            const QList<QPair<int, int>>& runs;
+            QColor colour;
+            bool atStart;
+        } lines[] = {{lightLine, lighter, light, true}, {darkLine, darker, dark, false}};
+        for (const auto& [line, runs, colour, atStart] : lines) {
+            if (runs.isEmpty()) {
+                faults << QStringLiteral("no %1 line").arg(QLatin1String(line));
+                continue;
+            }
+            if (runs.size() > 1) {
+                faults << QStringLiteral("%1 line in %2 pieces").arg(QLatin1String(line)).arg(runs.size());
+                continue;
+            }
+            const auto [start, length] = runs.first();
+            const double edge = atStart ? start : start + length;
+            if (length != thickness)
+                faults << QStringLiteral("%1 line %2 px, not %3").arg(QLatin1String(line)).arg(length).arg(thickness);
+            if (std::abs(edge - edges[atStart ? 0 : 1]) > 1)
+                faults << QStringLiteral("%1 line off the edge").arg(QLatin1String(line));
+            for (int i = start; i < start + length; ++i) {
+                const QColor seen = shot.pixelColor(across ? QPoint(i, at) : QPoint(at, i));
+                if (seen.rgb() != colour.rgb()) {
+                    faults << QStringLiteral("%1 line %2, not %3").arg(QLatin1String(line), seen.name(), colour.name());
+                    break;
+                }
+            }
+        }
+    };
+    scan(true, "left", "right");
+    scan(false, "top", "bottom");
+    return faults;
+}
+
+// The argument that makes this program a window offscreen at the scale that follows it, which says
+// what is wrong with its bevels.
+constexpr char BevelProbe[] = "--bevels";
+
+// One line per raised panel: its name and its faults, if any. From 100 % the scale is Qt's own,
+// QT_SCALE_FACTOR in the environment. Qt paints widgets at no device pixel ratio below 1, so below
+// that a painter scales each panel down, as a page that fits the window to a small screen would.
+int probeBevels(int argc, char** argv, double scale)
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    FormFixture f;
+    const QImage window = f->grab().toImage();
+    QTextStream out(stdout);
+    for (CaptionPanel* panel : f->findChildren<CaptionPanel*>()) {
+        if (panel->bevel() == CaptionPanel::Flat || !panel->isVisible())
+            continue;
+        const QRect place(panel->mapTo(&f.form(), QPoint()), panel->size());
+        QImage shot = window;
+        if (scale < 1) { // the panel alone, at its place
+            shot = QImage((QSizeF(f->size()) * scale).toSize(), QImage::Format_RGB32);
+            shot.fill(f->palette().color(QPalette::Window));
+            QPainter painter(&shot);
+            painter.scale(scale, scale);
+            panel->render(&painter, place.topLeft());
+        }
+        out << panel->objectName() << ": "
+            << bevelFaults(shot, scale, place, panel->palette().color(QPalette::Light),
+                           panel->palette().color(QPalette::Dark))
+                   .join(QStringLiteral(", "))
+            << "\n";
+    }
+    return 0;
 }
 
 } // namespace
@@ -77,6 +190,7 @@ private slots:
     void wholeWindowAndItsButtons();
     void linesAlike_data();
     void linesAlike();
+    void bevelsWholeAtEveryScale();
 
 private:
     void startProgram();
@@ -262,10 +376,11 @@ void tst_Screens::wholeWindowAndItsButtons()
         QByteArray sound;
     } listening[] = {{ListenButton, together}, {SingleStringsButton, alone + pause + alone + pause + together}};
     for (const auto& [button, sound] : listening) {
+        const qint64 until = m_sound->size() + sound.size();
         const qint64 from = m_sound->size();
         const QPoint at = onScreen(button);
         m_program->click(at.x(), at.y());
-        QVERIFY2(WaitUntil([&] { return m_sound->size() >= from + sound.size(); }, 20000),
+        QVERIFY2(WaitUntil([&] { return m_sound->size() >= until; }, 20000),
                  qPrintable(QStringLiteral("the button at %1,%2 played nothing").arg(at.x()).arg(at.y())));
         const QString difference = Difference(m_sound->bytes().mid(from), sound);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -290,10 +405,14 @@ void tst_Screens::linesAlike_data()
     QTest::newRow("139 %") << "1366x768"
                            << "QT_SCALE_FACTOR"
                            << "1.5";
+    QTest::newRow("132 %") << "1024x768"
+                           << "QT_SCREEN_SCALE_FACTORS"
+                           << "1.5";
 }
 
-// Lines look alike at a fractional scale: the curves of a vibrating string are equally thick, and
-// bars of one width keep all four outlines, as thick as the others', and as wide as the others.
+// Lines look alike at a fractional scale: the curves of a vibrating string are equally thick, bars
+// of one width keep all four outlines, as thick as the others', and as wide as the others, and the
+// readouts keep all four lines of their bevels.
 void tst_Screens::linesAlike()
 {
     startProgram();
@@ -307,8 +426,8 @@ void tst_Screens::linesAlike()
     for (int shift : {-50, 0, 50}) {
         const QPoint middle = UpperMiddle + QPoint(shift, 0);
         const QPoint above = onScreen(middle - QPoint(0, 16));
-        const auto curves = Runs(fan, above, {0, 1}, onScreen(middle + QPoint(0, 16)).y() - above.y() + 1,
-                                 [](QRgb pixel) { return pixel == qRgb(128, 128, 128); });
+        const auto curves = inkRuns(fan, above, {0, 1}, onScreen(middle + QPoint(0, 16)).y() - above.y() + 1,
+                                    [](QRgb pixel) { return pixel == qRgb(128, 128, 128); });
         QStringList thickness;
         for (const auto& curve : curves)
             thickness << QString::number(curve.second);
@@ -335,8 +454,8 @@ void tst_Screens::linesAlike()
         const int x = onScreen({BarLefts[k] + BarWidth / 2, 0}).x();
         const int left = onScreen({BarLefts[k] - 3, 0}).x(), top = onScreen({0, BarBottom - BarHeights[k] - 3}).y();
         const auto across =
-            Runs(shot, {left, y}, {1, 0}, onScreen({BarLefts[k] + BarWidth + 2, 0}).x() - left + 1, IsBlack);
-        const auto down = Runs(shot, {x, top}, {0, 1}, onScreen({0, BarBottom - 2}).y() - top + 1, IsBlack);
+            inkRuns(shot, {left, y}, {1, 0}, onScreen({BarLefts[k] + BarWidth + 2, 0}).x() - left + 1, isBlack);
+        const auto down = inkRuns(shot, {x, top}, {0, 1}, onScreen({0, BarBottom - 2}).y() - top + 1, isBlack);
         QVERIFY2(across.size() == 2 && !down.isEmpty(),
                  qPrintable(QStringLiteral("bar %1 has %2 side outlines").arg(k + 1).arg(across.size())));
         const QString look = QStringLiteral("outlines %1 and %2 px, %3 px wide, top %4 px")
@@ -350,7 +469,69 @@ void tst_Screens::linesAlike()
         QVERIFY2(across[0].second == across[1].second && across[0].second == down[0].second,
                  qPrintable(QStringLiteral("bar %1: %2").arg(k + 1).arg(look)));
     }
+
+    QStringList bevels;
+    for (const auto& [name, place] : Readouts)
+        if (const QStringList faults = bevelFaults(shot, m_scale, place, BevelLight, BevelDark); !faults.isEmpty())
+            bevels << QStringLiteral("%1: %2").arg(QLatin1String(name), faults.join(QStringLiteral(", ")));
+    QVERIFY2(bevels.isEmpty(), qPrintable(bevels.join(QStringLiteral("; "))));
 }
 
-QTEST_GUILESS_MAIN(tst_Screens)
+// Every scale a browser or a desktop may land on, in steps of 1 %: each an offscreen window of its
+// own, as Qt takes its scale once per program, a few at a time.
+void tst_Screens::bevelsWholeAtEveryScale()
+{
+    QStringList faults;
+    QList<int> percents;
+    for (int percent = 50; percent <= 300; ++percent)
+        percents << percent;
+    const int atOnce = std::clamp(QThread::idealThreadCount() / 2, 1, 6);
+    for (qsizetype first = 0; first < percents.size(); first += atOnce) {
+        std::vector<std::unique_ptr<QProcess>> probes;
+        for (qsizetype i = first; i < std::min(first + atOnce, percents.size()); ++i) {
+            auto probe = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            const QString scale = QString::number(percents[i] / 100.0);
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), percents[i] >= 100 ? scale : QStringLiteral("1"));
+            environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+            probe->setProcessEnvironment(environment);
+            probe->start(QCoreApplication::applicationFilePath(), {QLatin1String(BevelProbe), scale});
+            probes.push_back(std::move(probe));
+        }
+        for (qsizetype i = 0; i < qsizetype(probes.size()); ++i) {
+            QProcess& probe = *probes[i];
+            const QString scale = QStringLiteral("%1 %").arg(percents[first + i]);
+            if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+                faults << scale + QStringLiteral(": no window (%1)")
+                                      .arg(QString::fromLocal8Bit(probe.readAllStandardError()));
+                continue;
+            }
+            QStringList seen;
+            for (const QString& line :
+                 QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                seen << line.section(QLatin1Char(':'), 0, 0);
+                if (!line.endsWith(QLatin1String(": ")))
+                    faults << scale + QStringLiteral(" ") + line;
+            }
+            for (const auto& readout : Readouts)
+                if (!seen.contains(QLatin1String(readout.name)))
+                    faults << scale + QStringLiteral(": %1 not seen").arg(QLatin1String(readout.name));
+        }
+    }
+    // QtTest shortens a long message: one warning per fault, the count in the failure.
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], BevelProbe) == 0)
+        return probeBevels(argc, argv, QByteArray(argv[2]).toDouble());
+    QCoreApplication app(argc, argv);
+    tst_Screens test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_screens.moc"

@@ -61,7 +61,8 @@ struct LessonWords {
     QStringList ratings;   // exercise 2's scale, best first
 };
 
-LessonWords RowLessonWords()
+// Empty for a language without its row here.
+LessonWords rowLessonWords()
 {
     // A syllable as quoted: a hyphen may mark it as part of a word.
     const QString s = QStringLiteral("[\"„“”«»]([^\"„“”«»-]+)-?[\"„“”«»]");
@@ -108,9 +109,9 @@ LessonWords RowLessonWords()
           "die ersten beiden Töne von",
           "vom ersten zum zweiten " + s,
           "von " + s + " bis " + s,
-          {"4 - sehr guter Zusammenklang", "3 - guter Zusammenklang, aber es beginnt rau zu klingen",
-           "2 - der Zusammenklang ist noch zu hören, aber es klingt sehr rau",
-           "1 - der Zusammenklang ist fast verschwunden", "0 - Dissonanz. Kein schöner Zusammenklang."}}},
+          {"4 – sehr guter Zusammenklang", "3 – guter Zusammenklang, aber es beginnt rau zu klingen",
+           "2 – der Zusammenklang ist noch zu hören, aber es klingt sehr rau",
+           "1 – der Zusammenklang ist fast verschwunden", "0 – Dissonanz. Kein schöner Zusammenklang."}}},
     };
     return words.value(RowLanguage());
 }
@@ -267,7 +268,8 @@ void TestLessons::exercise1Text()
         QCOMPARE(text[2], "Bestem hvilke strengelængder der klinger godt sammen.");
         QCOMPARE(text[7], "Nogle strengelængder lyder som en pæn samklang. Hvilke er det?");
     }
-    const LessonWords words = RowLessonWords();
+    const LessonWords words = rowLessonWords();
+    QVERIFY2(!words.intervals.isEmpty(), qPrintable("no lesson words for '" + RowLanguage() + "' in rowLessonWords()"));
     QVERIFY(text[11].endsWith(words.aidsHeading));
     QList<int> empty;
     for (int i = 0; i < text.size(); ++i)
@@ -309,7 +311,8 @@ void TestLessons::aidsSpanTheirIntervals()
         {"Morgen kommt der Weihnachtsmann", {{"Mor", "gen", "kommt", "der", "Weih"}, {0, 0, 7, 7, 9}}},
     };
     // The aids' words in each language: the intervals, and how an aid points at two notes.
-    const LessonWords words = RowLessonWords();
+    const LessonWords words = rowLessonWords();
+    QVERIFY2(!words.intervals.isEmpty(), qPrintable("no lesson words for '" + RowLanguage() + "' in rowLessonWords()"));
     const int semitones[] = {3, 4, 5, 7, 8, 9, 12};
     QHash<QString, int> intervals;
     for (int i = 0; i < words.intervals.size(); ++i)
@@ -367,7 +370,9 @@ void TestLessons::exercise2Text()
     const QStringList text = lines(f->MemoOpg2);
     QCOMPARE(text.size(), 23);
     QCOMPARE(text[0], Shown("Opg 2 - Bestemmelse af kritisk båndbredde."));
-    const QStringList ratings = RowLessonWords().ratings;
+    const LessonWords words = rowLessonWords();
+    QVERIFY2(!words.intervals.isEmpty(), qPrintable("no lesson words for '" + RowLanguage() + "' in rowLessonWords()"));
+    const QStringList& ratings = words.ratings;
     const qsizetype first = text.indexOf(ratings[0]);
     QVERIFY(first > 0);
     QCOMPARE(text.mid(first, ratings.size()), ratings);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "bridge_rows.h"
 #include "core/model/bridge.h"
 #include "support/form_fixture.h"
 
@@ -45,11 +46,11 @@ class TestBridge : public QObject {
     Q_OBJECT
 
 private slots:
-    void bridgeLeft_data();
+    void bridgeLeft_data() { AddBridgeLeftRows(); }
     void bridgeLeft();
-    void readouts_data();
+    void readouts_data() { AddReadoutRows(); }
     void readouts();
-    void stepSnapsToWholeMillimetres_data();
+    void stepSnapsToWholeMillimetres_data() { AddStepRows(); }
     void stepSnapsToWholeMillimetres();
 
     void holdingRunsToTheEnd_data();
@@ -63,51 +64,16 @@ private slots:
     void backgroundClickOnlyPlacesBridge();
 };
 
-void TestBridge::bridgeLeft_data()
-{
-    QTest::addColumn<double>("length");
-    QTest::addColumn<int>("left");
-    QTest::addRow("1000") << 1000.0 << 37;
-    QTest::addRow("999") << 999.0 << 38;
-    QTest::addRow("885") << 885.0 << 101;
-    QTest::addRow("750 half to even") << 750.0 << 176;
-    QTest::addRow("500") << 500.0 << 314;
-    QTest::addRow("250 half to even in extended") << 250.0 << 452;
-    QTest::addRow("31") << 31.0 << 574;
-    QTest::addRow("30") << 30.0 << 574;
-}
-
 void TestBridge::bridgeLeft()
 {
     QFETCH(double, length);
     QFETCH(int, left);
-    QCOMPARE(BridgeLeft(length), left);
-
     FormFixture f;
     const int top = f->klods->y();
     f->Length2 = length;
     f->PlaceBridge();
     QCOMPARE(f->klods->pos(), QPoint(left, top));
     QCOMPARE(f->klods->size(), QSize(9, 33));
-}
-
-void TestBridge::readouts_data()
-{
-    QTest::addColumn<double>("length");
-    QTest::addColumn<QString>("lengthText");
-    QTest::addColumn<QString>("frequencyText");
-    QTest::addRow("1000") << 1000.0 << "1000"
-                          << "220Hz";
-    QTest::addRow("999") << 999.0 << "999"
-                         << "220,2Hz";
-    QTest::addRow("885") << 885.0 << "885"
-                         << "248,6Hz";
-    QTest::addRow("128 half to even") << 128.0 << "128"
-                                      << "1718,8Hz";
-    QTest::addRow("30") << 30.0 << "30"
-                        << "7333,3Hz";
-    QTest::addRow("tenths kept") << 783.3 << "783,3"
-                                 << "280,9Hz";
 }
 
 void TestBridge::readouts()
@@ -120,17 +86,6 @@ void TestBridge::readouts()
     f->moveBridgeTo(length);
     QCOMPARE(f->streng2->text(), lengthText);
     QCOMPARE(f->frek2->text(), frequencyText);
-    QCOMPARE(QString::fromStdString(LengthText(length, '.')), QString(lengthText).replace(',', '.'));
-}
-
-void TestBridge::stepSnapsToWholeMillimetres_data()
-{
-    QTest::addColumn<double>("length");
-    QTest::addColumn<double>("right");
-    QTest::addColumn<double>("left");
-    QTest::addRow("783.3") << 783.3 << 782.0 << 784.0;
-    QTest::addRow("783.5 halves to even") << 783.5 << 782.0 << 784.0;
-    QTest::addRow("whole") << 500.0 << 499.0 << 501.0;
 }
 
 void TestBridge::stepSnapsToWholeMillimetres()
@@ -138,9 +93,6 @@ void TestBridge::stepSnapsToWholeMillimetres()
     QFETCH(double, length);
     QFETCH(double, right);
     QFETCH(double, left);
-    QCOMPARE(LengthAfterStepRight(length), right);
-    QCOMPARE(LengthAfterStepLeft(length), left);
-
     FormFixture f;
     f.startLesson();
     f->moveBridgeTo(length);

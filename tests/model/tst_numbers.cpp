@@ -213,7 +213,7 @@ void TestNumbers::textToNumber()
     const auto x = TextToNumber(text.toStdString(), separator);
     QCOMPARE(x.has_value(), isNumber);
     if (isNumber)
-        QVERIFY2(*x == expected, show(*x) + " != " + show(expected));
+        QVERIFY2(*x == expected, show(static_cast<long double>(*x)) + " != " + show(expected));
 }
 
 void TestNumbers::ignoresProcessLocale()

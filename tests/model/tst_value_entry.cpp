@@ -76,8 +76,6 @@ class TestValueEntry : public QObject {
     Q_OBJECT
 
 private slots:
-    void entryOutcomes_data();
-    void entryOutcomes();
     void baseFrequencyScrollBar_data();
     void baseFrequencyScrollBar();
     void frequencyPrompt_data();
@@ -93,58 +91,9 @@ private slots:
     void beforeStart();
     void focusAndKeys_data();
     void focusAndKeys();
+    void lukHandsFocusBack_data();
+    void lukHandsFocusBack();
 };
-
-// What a typed text comes to, without a window: lengths as typed, frequencies at 220 Hz.
-void TestValueEntry::entryOutcomes_data()
-{
-    QTest::addColumn<bool>("forLength");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<char>("separator");
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<double>("length");
-    const int accepted = tonavik::Entry::Accepted;
-    const int outOfRange = tonavik::Entry::OutOfRange;
-    const int notANumber = tonavik::Entry::NotANumber;
-    QTest::addRow("length 29,96") << true << "29,96" << ',' << accepted << 30.0;
-    QTest::addRow("length 29,94") << true << "29,94" << ',' << outOfRange << 0.0;
-    QTest::addRow("length 1000,04") << true << "1000,04" << ',' << accepted << 1000.0;
-    QTest::addRow("length 1000,06") << true << "1000,06" << ',' << outOfRange << 0.0;
-    QTest::addRow("length 783,25 to even below") << true << "783,25" << ',' << accepted << 783.2;
-    QTest::addRow("length 783,75 to even above") << true << "783,75" << ',' << accepted << 783.8;
-    QTest::addRow("length with a decimal point") << true << "783.25" << '.' << accepted << 783.2;
-    QTest::addRow("length 0") << true << "0" << ',' << outOfRange << 0.0;
-    QTest::addRow("length 500.5 with a comma expected") << true << "500.5" << ',' << notANumber << 0.0;
-    QTest::addRow("length empty") << true << "" << ',' << notANumber << 0.0;
-    QTest::addRow("length beyond 64 bits") << true << "1e30" << ',' << notANumber << 0.0;
-    QTest::addRow("frequency 7340") << false << "7340" << ',' << accepted << 30.0;
-    QTest::addRow("frequency 7346") << false << "7346" << ',' << outOfRange << 0.0;
-    QTest::addRow("frequency 219,99") << false << "219,99" << ',' << accepted << 1000.0;
-    QTest::addRow("frequency 219,98") << false << "219,98" << ',' << outOfRange << 0.0;
-    QTest::addRow("frequency 300") << false << "300" << ',' << accepted << 733.3;
-    QTest::addRow("frequency 440") << false << "440" << ',' << accepted << 500.0;
-    QTest::addRow("frequency 100") << false << "100" << ',' << outOfRange << 0.0;
-    QTest::addRow("frequency negative") << false << "-220" << ',' << outOfRange << 0.0;
-    QTest::addRow("frequency 0") << false << "0" << ',' << notANumber << 0.0;
-    QTest::addRow("frequency text") << false << "abc" << ',' << notANumber << 0.0;
-}
-
-void TestValueEntry::entryOutcomes()
-{
-    QFETCH(bool, forLength);
-    QFETCH(QString, typed);
-    QFETCH(char, separator);
-    QFETCH(int, outcome);
-    QFETCH(double, length);
-    const std::string text = typed.toStdString();
-    const tonavik::Entry entry =
-        forLength ? tonavik::LengthEntry(text, separator) : tonavik::FrequencyEntry(text, 220, separator);
-    QCOMPARE(int(entry.outcome), outcome);
-    QCOMPARE(entry.length, length);
-    // The readout shows the number as typed, not as the length gives it back.
-    if (outcome != tonavik::Entry::NotANumber)
-        QCOMPARE(double(entry.typed), typed.replace(QLatin1Char(separator), QLatin1Char('.')).toDouble());
-}
 
 void TestValueEntry::baseFrequencyScrollBar_data()
 {
@@ -480,6 +429,56 @@ void TestValueEntry::focusAndKeys()
 
     enter(f, forLength, outOfRange);
     QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), field(f, forLength));
+}
+
+void TestValueEntry::lukHandsFocusBack_data()
+{
+    QTest::addColumn<bool>("forLength");
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("StrengLuk by keyboard") << true << false << "500";
+    QTest::addRow("StrengLuk by mouse") << true << true << "500";
+    QTest::addRow("FrekLuk by keyboard") << false << false << "440";
+    QTest::addRow("FrekLuk by mouse") << false << true << "440";
+    QTest::addRow("FrekLuk by keyboard, not a number") << false << false << "abc";
+    QTest::addRow("FrekLuk by mouse, not a number") << false << true << "abc";
+}
+
+// LUK hides itself: the focus goes back to the readout the entry was opened from, so that the
+// pupil's next Return opens the entry again rather than whatever follows in the Tab order.
+void TestValueEntry::lukHandsFocusBack()
+{
+    QFETCH(bool, forLength);
+    QFETCH(bool, mouse);
+    QFETCH(QString, typed);
+    FormFixture f;
+    f.startLesson();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QWidget* readout = forLength ? static_cast<QWidget*>(f->streng2) : f->frek2;
+    if (mouse) {
+        open(f, forLength);
+    } else {
+        readout->setFocus();
+        QTest::keyClick(readout, Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), field(f, forLength));
+    field(f, forLength)->clear();
+    QTest::keyClicks(field(f, forLength), typed);
+    if (mouse) {
+        FormFixture::click(luk(f, forLength));
+    } else {
+        QTest::keyClick(field(f, forLength), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), luk(f, forLength));
+        QTest::keyClick(luk(f, forLength), Qt::Key_Return);
+    }
+    QVERIFY(panelClosed(f));
+    QCOMPARE(QApplication::focusWidget(), readout);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(f->NyFrekStreng->isVisible());
+    QVERIFY(!f->partialtonerPanel->isVisible());
     QCOMPARE(QApplication::focusWidget(), field(f, forLength));
 }
 

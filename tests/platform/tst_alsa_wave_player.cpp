@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/alsa_wave_player.h"
+#include "platform/sound_worker.h"
 #include "support/alsa_sandbox.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -13,12 +16,25 @@
 #include <cstdio>
 #include <thread>
 
+#include <dlfcn.h>
+#include <sys/auxv.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using tonavik::AlsaWavePlayer;
 using tonavik::test::AlsaSandbox;
 using Bytes = std::vector<std::uint8_t>;
 
+// How a child program is started: as usual, through the dynamic loader, from a file deleted while
+// it runs, or both.
+enum class Start { AsUsual, ThroughLoader, FromDeletedFile, ThroughLoaderFromDeletedFile };
+
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(AlsaSandbox::Kind)
+Q_DECLARE_METATYPE(Start)
 
 namespace {
 
@@ -117,34 +133,159 @@ QString describe(const Usage& usage)
     return QStringLiteral("%1 threads, %2 descriptors").arg(usage.threads).arg(usage.descriptors);
 }
 
-bool isAlive(qint64 pid)
+Usage usageOf(qint64 pid)
+{
+    const auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System;
+    return {QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(entries).size(),
+            QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(entries).size()};
+}
+
+// The state letter and the parent of a process, or nothing once it has been reaped.
+QList<QByteArray> stateAndParent(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray fields = stat.readAll();
-    const qsizetype state = fields.lastIndexOf(')') + 2;
-    return state < fields.size() && fields[state] != 'Z';
+    return fields.mid(fields.lastIndexOf(')') + 2).split(' ').mid(0, 2);
+}
+
+bool isAlive(qint64 pid)
+{
+    const auto fields = stateAndParent(pid);
+    return fields.size() == 2 && fields[0] != "Z";
+}
+
+bool isSameFile(const char* a, const char* b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(a, &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// This process's live children that run its own executable: its sound workers.
+QList<qint64> workerPids()
+{
+    QList<qint64> pids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        const auto fields = number ? stateAndParent(pid) : QList<QByteArray>();
+        if (fields.size() == 2 && fields[0] != "Z" && fields[1].toLongLong() == ::getpid() &&
+            isSameFile(qPrintable(QStringLiteral("/proc/%1/exe").arg(pid)), "/proc/self/exe"))
+            pids << pid;
+    }
+    return pids;
+}
+
+void killWorkers()
+{
+    for (qint64 pid : workerPids()) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        for (int i = 0; i < 500 && isAlive(pid); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// The dynamic loader that started this program, as its link map names it.
+QString loaderPath()
+{
+    Dl_info info = {};
+    if (!::dladdr(reinterpret_cast<void*>(::getauxval(AT_BASE)), &info) || !info.dli_fname)
+        return {};
+    return QFile::decodeName(info.dli_fname);
 }
 
 // The test runs itself as a child program with this variable set to what the child should do:
 // "end": play twice into a device that never takes the sound, say how long each took, and end;
 // "three": play the three lengths of the single-strings sequence, say how long each took, and end;
-// "wait": play once, say how long it took, and wait to be ended by a signal.
+// "kill": as "three", with its idle sound worker killed after the first sound;
+// "minute": as "end", a minute apart;
+// "wait": play once, say how long it took, and wait to be ended by a signal;
+// "init": as the first process of a private process-id space, start the child "decoy" with
+// SIGCHLD ignored and end as it ends.
 const char ChildVariable[] = "TONAVIK_TEST_PLAYER_CHILD";
+// A file the child deletes before its first sound: its own executable, as a package upgrade would.
+const char UnlinkVariable[] = "TONAVIK_TEST_PLAYER_UNLINK";
+
+int runAsInit()
+{
+    const pid_t program = ::fork();
+    if (program == 0) {
+        std::signal(SIGCHLD, SIG_IGN);
+        qputenv(ChildVariable, "decoy");
+        ::execl("/proc/self/exe", "tst_alsa_wave_player", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    for (pid_t ended = 0; ended != program;) {
+        ended = ::wait(&status);
+        if (ended < 0 && errno != EINTR)
+            return 126;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// With SIGCHLD ignored, the sound worker is killed and a process group takes its number where
+// the worker has been reaped; then a second sound. Says whether the group took the worker's
+// number, and whether it is still there.
+int playWithDecoy(AlsaWavePlayer& player)
+{
+    msToPlay(player, waveImage(makeSamples(500, 0)));
+    const QList<qint64> workers = workerPids();
+    if (workers.size() != 1)
+        return 2;
+    const auto worker = static_cast<pid_t>(workers[0]);
+    killWorkers();
+    QFile last(QStringLiteral("/proc/sys/kernel/ns_last_pid"));
+    if (!last.open(QIODevice::WriteOnly) || last.write(QByteArray::number(worker - 1)) < 0)
+        return 3;
+    last.close();
+    const pid_t decoy = ::fork();
+    if (decoy == 0) {
+        ::setpgid(0, 0);
+        ::pause();
+        ::_exit(0);
+    }
+    ::setpgid(decoy, decoy);
+    msToPlay(player, waveImage(makeSamples(500, 1)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // for a stray signal to arrive
+    std::printf("%s %s\n", decoy == worker ? "reused" : "fresh", isAlive(decoy) ? "alive" : "ended");
+    std::fflush(stdout);
+    ::kill(decoy, SIGKILL);
+    return 0;
+}
 
 int runChild(const QByteArray& what)
 {
-    // As a program started from a desktop: the signals that end it have their default action.
+    if (what == "init")
+        return runAsInit();
+    // As a program started from a desktop: the signals that end it have their default action,
+    // even where a sanitizer would take the crashes.
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, SIG_DFL);
+    if (what == "wait")
+        for (int signal : {SIGSEGV, SIGABRT})
+            std::signal(signal, SIG_DFL);
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (qEnvironmentVariableIsSet(UnlinkVariable))
+        ::unlink(qgetenv(UnlinkVariable).constData());
     AlsaWavePlayer player;
-    const std::vector<int> lengths = what == "three" ? std::vector{2000, 500, 1500}
-                                     : what == "end" ? std::vector{1000, 1000}
-                                                     : std::vector{1000};
-    for (std::size_t i = 0; i < lengths.size(); ++i)
+    if (what == "decoy")
+        return playWithDecoy(player);
+    const std::vector<int> lengths = what == "three" || what == "kill"   ? std::vector{2000, 500, 1500}
+                                     : what == "end" || what == "minute" ? std::vector{1000, 1000}
+                                                                         : std::vector{1000};
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (i == 1 && what == "kill")
+            killWorkers();
+        if (i == 1 && what == "minute")
+            std::this_thread::sleep_for(std::chrono::seconds(61));
         std::printf("%lld ",
                     static_cast<long long>(msToPlay(player, waveImage(makeSamples(lengths[i], static_cast<int>(i))))));
+    }
     std::printf("\n");
     std::fflush(stdout);
     if (what == "wait")
@@ -152,13 +293,23 @@ int runChild(const QByteArray& what)
     return 0;
 }
 
-void startChild(QProcess& child, const char* what)
+// What the child "three" plays, as the device should have it.
+QByteArray threeSounds()
+{
+    QByteArray all;
+    int seed = 0;
+    for (int ms : {2000, 500, 1500})
+        all += toQByteArray(makeSamples(ms, seed++));
+    return all;
+}
+
+void startChild(QProcess& child, const char* what, const QString& program = {}, const QStringList& arguments = {})
 {
     auto environment =
         child.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : child.processEnvironment();
     environment.insert(QString::fromLatin1(ChildVariable), QString::fromLatin1(what));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
 }
 
 } // namespace
@@ -185,6 +336,14 @@ private slots:
     void signalEndsStuckCommands();
     void saysWhatBecameOfEachSound_data();
     void saysWhatBecameOfEachSound();
+    void playsHoweverStarted_data();
+    void playsHoweverStarted();
+    void lostWorkerIsReplaced_data();
+    void lostWorkerIsReplaced();
+    void workerLostWhileOpeningIsReplaced();
+    void workerThatCannotCheckItsProgramEnds();
+    void workerIsNamed();
+    void reusedWorkerNumberIsLeftAlone();
 };
 
 void TestAlsaWavePlayer::deliversSamplesUntouched_data()
@@ -277,6 +436,9 @@ void TestAlsaWavePlayer::stalledServer()
     AlsaWavePlayer player;
     player.play(waveImage(makeSamples(100))); // libraries loaded, configuration read
     const Usage usual = usageNow();
+    const QList<qint64> workers = workerPids();
+    QCOMPARE(workers.size(), 1);
+    const Usage workerUsual = usageOf(workers[0]);
 
     const Bytes sound = waveImage(makeSamples(1000));
     qint64 firstMs = 0;
@@ -310,6 +472,8 @@ void TestAlsaWavePlayer::stalledServer()
     QVERIFY2(
         QTest::qWaitFor([&] { return usageNow() == usual; }, 3000),
         qPrintable(describe(usageNow()) + QStringLiteral(" after the server answered, usually ") + describe(usual)));
+    // The worker is done with the stuck playback once it holds what it held before it.
+    (void)QTest::qWaitFor([&] { return usageOf(workers[0]) == workerUsual; }, 3000);
     const Bytes afterwards = makeSamples(500, 1);
     player.play(waveImage(afterwards));
     QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured().endsWith(toQByteArray(afterwards)); }, 2000),
@@ -432,6 +596,9 @@ void TestAlsaWavePlayer::signalEndsStuckCommands_data()
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
     QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGSEGV") << int(SIGSEGV);
+    QTest::newRow("SIGABRT") << int(SIGABRT);
 }
 
 void TestAlsaWavePlayer::signalEndsStuckCommands()
@@ -452,22 +619,30 @@ void TestAlsaWavePlayer::signalEndsStuckCommands()
                  "a command ALSA started outlived the program");
 }
 
-// Asked to, the player says on stderr what became of each sound.
+// Asked to, the player says on stderr what became of each sound, and that a sound was lost only
+// where it was.
 void TestAlsaWavePlayer::saysWhatBecameOfEachSound_data()
 {
     QTest::addColumn<AlsaSandbox::Kind>("kind");
+    QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("played") << AlsaSandbox::Kind::Capture
+    QTest::newRow("played") << AlsaSandbox::Kind::Capture << QByteArray("end")
                             << QStringList{QStringLiteral("opened after"), QStringLiteral("played after")};
-    QTest::newRow("no device") << AlsaSandbox::Kind::NoDevice << QStringList{QStringLiteral("no device after")};
-    QTest::newRow("stuck") << AlsaSandbox::Kind::NeverRead
+    QTest::newRow("no device") << AlsaSandbox::Kind::NoDevice << QByteArray("end")
+                               << QStringList{QStringLiteral("no device after")};
+    QTest::newRow("stuck") << AlsaSandbox::Kind::NeverRead << QByteArray("end")
                            << QStringList{QStringLiteral("gave up after"),
                                           QStringLiteral("skipped while a playback is stuck")};
+    QTest::newRow("stuck for a minute") << AlsaSandbox::Kind::NeverRead << QByteArray("minute")
+                                        << QStringList{QStringLiteral("gave up after"),
+                                                       QStringLiteral("a playback stuck for 6"),
+                                                       QStringLiteral("opened after")};
 }
 
 void TestAlsaWavePlayer::saysWhatBecameOfEachSound()
 {
     QFETCH(AlsaSandbox::Kind, kind);
+    QFETCH(QByteArray, mode);
     QFETCH(QStringList, said);
     AlsaSandbox sandbox(kind);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
@@ -476,15 +651,262 @@ void TestAlsaWavePlayer::saysWhatBecameOfEachSound()
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
     environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
     child.setProcessEnvironment(environment);
-    startChild(child, "end");
-    QVERIFY(child.waitForFinished(20000));
+    startChild(child, mode.constData());
+    QVERIFY(child.waitForFinished(90000));
     const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
     for (const QString& words : said)
         QVERIFY2(printed.contains(QStringLiteral("tonavik.sound: ") + words), qPrintable(printed));
+    QVERIFY2(!printed.contains(QStringLiteral("no sound")), qPrintable(printed));
+}
+
+// However the program was started and whatever its environment holds, its sounds play whole, and
+// nothing is said on stderr.
+void TestAlsaWavePlayer::playsHoweverStarted_data()
+{
+    QTest::addColumn<Start>("start");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<bool>("socketOnThree");
+    QTest::addColumn<qint64>("fileLimit");
+    QTest::addColumn<AlsaSandbox::Kind>("kind");
+    const auto capture = AlsaSandbox::Kind::Capture;
+    const auto noDevice = AlsaSandbox::Kind::NoDevice;
+    const QStringList none;
+    QTest::newRow("as usual") << Start::AsUsual << none << false << qint64(-1) << capture;
+    QTest::newRow("through the loader") << Start::ThroughLoader << none << false << qint64(-1) << capture;
+    QTest::newRow("from a deleted file") << Start::FromDeletedFile << none << false << qint64(-1) << capture;
+    QTest::newRow("through the loader from a deleted file")
+        << Start::ThroughLoaderFromDeletedFile << none << false << qint64(-1) << capture;
+    const QString variable = QStringLiteral("TONAVIK_SOUND_WORKER=");
+    QTest::newRow("worker variable") << Start::AsUsual << QStringList{variable + '1'} << false << qint64(-1) << capture;
+    QTest::newRow("worker variable naming the parent")
+        << Start::AsUsual << QStringList{variable + QString::number(::getpid())} << false << qint64(-1) << capture;
+    QTest::newRow("worker variable naming the parent, a socket on 3")
+        << Start::AsUsual << QStringList{variable + QString::number(::getpid())} << true << qint64(-1) << capture;
+    QTest::newRow("worker variable naming 3, a socket on 3")
+        << Start::AsUsual << QStringList{variable + '3'} << true << qint64(-1) << capture;
+    QTest::newRow("a socket on 3") << Start::AsUsual << none << true << qint64(-1) << capture;
+    QTest::newRow("file size limit 0") << Start::AsUsual << none << false << qint64(0) << capture;
+    QTest::newRow("file size limit 50 KB") << Start::AsUsual << none << false << qint64(51200) << capture;
+    QTest::newRow("no device, file size limit 0") << Start::AsUsual << none << false << qint64(0) << noDevice;
+    QTest::newRow("no device, file size limit 50 KB") << Start::AsUsual << none << false << qint64(51200) << noDevice;
+}
+
+void TestAlsaWavePlayer::playsHoweverStarted()
+{
+    QFETCH(Start, start);
+    QFETCH(QStringList, variables);
+    QFETCH(bool, socketOnThree);
+    QFETCH(qint64, fileLimit);
+    QFETCH(AlsaSandbox::Kind, kind);
+    AlsaSandbox sandbox(kind);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QString program = QCoreApplication::applicationFilePath();
+    QTemporaryDir folder;
+    if (start == Start::FromDeletedFile || start == Start::ThroughLoaderFromDeletedFile) {
+        const QString copy = folder.filePath(QStringLiteral("tonavik"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        environment.insert(QString::fromLatin1(UnlinkVariable), copy);
+        program = copy;
+    }
+    QStringList arguments;
+    if (start == Start::ThroughLoader || start == Start::ThroughLoaderFromDeletedFile) {
+        arguments = QStringList{program};
+        program = loaderPath();
+        QVERIFY(!program.isEmpty());
+    }
+    child.setProcessEnvironment(environment);
+    int pair[2] = {-1, -1};
+    if (socketOnThree)
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair), 0);
+    child.setChildProcessModifier([socket = pair[1], fileLimit] {
+        if (socket >= 0)
+            ::dup2(socket, 3);
+        rlimit limit = {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = fileLimit >= 0 ? rlim_t(fileLimit) : limit.rlim_cur;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    startChild(child, "three", program, arguments);
+    const bool finished = child.waitForFinished(20000);
+    for (int fd : pair)
+        if (fd >= 0)
+            ::close(fd);
+    QVERIFY(finished);
+    QByteArray printed = child.readAllStandardError();
+    // Under a file size limit, the sound server's client library says that it takes the socket.
+    if (fileLimit >= 0)
+        printed.replace("ftruncate() failed: File too large\n", "");
+    QCOMPARE(printed, QByteArray());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> ms = child.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(ms.size(), 3);
+    if (kind == AlsaSandbox::Kind::Capture)
+        QCOMPARE(sandbox.captured(), threeSounds());
+    else
+        for (const QByteArray& each : ms)
+            QVERIFY2(each.toInt() < 1000, each.constData());
+}
+
+// A worker that is gone before it takes the sound, or a hand-over that fails, loses no sound.
+void TestAlsaWavePlayer::lostWorkerIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QStringList>("tracer");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("idle worker killed") << QByteArray("kill") << QStringList() << QStringLiteral("ended");
+    QTest::newRow("hand-over fails once") << QByteArray("three")
+                                          << QStringList{QStringLiteral("-qq"),
+                                                         QStringLiteral("-o"),
+                                                         QStringLiteral("/dev/null"),
+                                                         QStringLiteral("-e"),
+                                                         QStringLiteral("trace=sendmsg"),
+                                                         QStringLiteral("-e"),
+                                                         QStringLiteral("inject=sendmsg:error=EPIPE:when=1")}
+                                          << QStringLiteral("hand-over");
+}
+
+void TestAlsaWavePlayer::lostWorkerIsReplaced()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QStringList, tracer);
+    QFETCH(QString, said);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (!tracer.isEmpty() && strace.isEmpty())
+        QSKIP("strace is not installed");
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    // LeakSanitizer cannot look at a traced process.
+    if (!tracer.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    if (tracer.isEmpty())
+        startChild(child, mode.constData());
+    else
+        startChild(child, mode.constData(), strace, tracer << QCoreApplication::applicationFilePath());
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(sandbox.captured(), threeSounds());
+    QVERIFY2(printed.contains(said), qPrintable(printed));
+    QVERIFY2(!printed.contains(QStringLiteral("no sound")), qPrintable(printed));
+}
+
+// The worker dies while the device does not answer yet: a new one plays the whole sound once the
+// device answers, within the sound's bound.
+void TestAlsaWavePlayer::workerLostWhileOpeningIsReplaced()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    const Bytes warmUp = makeSamples(100);
+    player.play(waveImage(warmUp));
+    const Bytes sound = makeSamples(1000, 1);
+    sandbox.freeze();
+    std::thread killer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        killWorkers();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sandbox.thaw();
+    });
+    const qint64 ms = msToPlay(player, waveImage(sound));
+    killer.join();
+    QVERIFY2(ms < 1000 + MarginMs + 300, qPrintable(QStringLiteral("returned after %1 ms").arg(ms)));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured() == toQByteArray(warmUp) + toQByteArray(sound); }, 3000),
+             qPrintable(QStringLiteral("captured %1 bytes of %2")
+                            .arg(sandbox.captured().size())
+                            .arg(warmUp.size() + sound.size())));
+}
+
+// A worker that cannot check who started it (here its getsockopt is refused) ends at once: it
+// neither serves nor goes on as a second program, and the sound is said to be lost.
+void TestAlsaWavePlayer::workerThatCannotCheckItsProgramEnds()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    startChild(child, "three", strace,
+               {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                QStringLiteral("-e"), QStringLiteral("trace=getsockopt"), QStringLiteral("-e"),
+                QStringLiteral("inject=getsockopt:error=EPERM"), QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
+    QCOMPARE(sandbox.captured(), QByteArray());
+    QCOMPARE(printed.count(QStringLiteral("no sound after")), 3);
+}
+
+// A process list says what the worker is.
+void TestAlsaWavePlayer::workerIsNamed()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    player.play(waveImage(makeSamples(100)));
+    const QList<qint64> workers = workerPids();
+    QCOMPARE(workers.size(), 1);
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(workers[0]));
+    QFile arguments(QStringLiteral("/proc/%1/cmdline").arg(workers[0]));
+    QVERIFY(comm.open(QIODevice::ReadOnly) && arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(comm.readAll(), QByteArray("tonavik-sound\n"));
+    QCOMPARE(arguments.readAll().split('\0').value(0), QByteArray("tonavik-sound"));
+}
+
+// Started with SIGCHLD ignored, the program still signals no process group that took its dead
+// worker's number, and the sound after the worker's death plays.
+void TestAlsaWavePlayer::reusedWorkerNumberIsLeftAlone()
+{
+    if (::geteuid() != 0)
+        QSKIP("a private process-id space takes root");
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("unshare is not installed");
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    startChild(child, "init", unshare,
+               {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
+                QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(20000));
+    const QByteArray printed = child.readAllStandardError();
+    if (printed.startsWith("unshare:"))
+        QSKIP(printed.constData());
+    QCOMPARE(printed, QByteArray());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    if (child.exitCode() == 3)
+        QSKIP("the next process id cannot be chosen here");
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray said = child.readAllStandardOutput().trimmed();
+    QVERIFY2(said.endsWith(" alive"), said.constData());
+    QCOMPARE(sandbox.captured(), toQByteArray(makeSamples(500, 0)) + toQByteArray(makeSamples(500, 1)));
 }
 
 int main(int argc, char* argv[])
 {
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
     if (qEnvironmentVariableIsSet(ChildVariable))
         return runChild(qgetenv(ChildVariable));
     QCoreApplication app(argc, argv);

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "platform/jpeg_picture.h"
-#include "support/alsa_sandbox.h"
+#include "support/standard_error.h"
 
 namespace {
 

@@ -147,162 +147,107 @@ void TestAccessibility::everyControlIsNamed()
     }
 }
 
+// Names and descriptions in Danish, each made of the window's source texts; in a translation,
+// of those texts as the language's translation file has them.
 void TestAccessibility::namesAndRoles_data()
 {
+    const QString pairHint = QStringLiteral(" Virker kun med musen: hold museknappen nede på pilen. "
+                                            "Med tastaturet flytter enkeltpilene klodsen.");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QStringList>("name");             // in the order of the language rows
-    QTest::addColumn<QStringList>("descriptionStart"); // likewise
+    QTest::addColumn<QString>("name");            // a source text
+    QTest::addColumn<int>("number");              // its %1, where it has one
+    QTest::addColumn<QString>("value");           // after the name, as a readout shows it
+    QTest::addColumn<QStringList>("description"); // source texts, in the order the description has them
     QTest::addColumn<int>("role");
     // The arrow buttons speak their hints; the double ones also say that keys do not move them.
     QTest::addRow("BitBtn4") << "BitBtn4"
-                             << QStringList{"En plads til venstre", "One step to the left", "Ett steg åt vänster",
-                                            "Ett steg til venstre", "Einen Schritt nach links"}
-                             << QStringList{"Flyt klodsen en plads til venstre!",
-                                            "Move the bridge one step to the left!",
-                                            "Flytta klossen ett steg åt vänster!",
-                                            "Flytt klossen ett steg til venstre!",
-                                            "Schiebe den Steg einen Schritt nach links!"}
+                             << "En plads til venstre" << 0 << "" << QStringList{"Flyt klodsen en plads til venstre!"}
                              << int(QAccessible::Button);
     QTest::addRow("BitBtn3") << "BitBtn3"
-                             << QStringList{"En plads til højre", "One step to the right", "Ett steg åt höger",
-                                            "Ett steg til høyre", "Einen Schritt nach rechts"}
-                             << QStringList{"Flyt klodsen en plads til højre!",
-                                            "Move the bridge one step to the right!",
-                                            "Flytta klossen ett steg åt höger!", "Flytt klossen ett steg til høyre!",
-                                            "Schiebe den Steg einen Schritt nach rechts!"}
+                             << "En plads til højre" << 0 << "" << QStringList{"Flyt klodsen en plads til højre!"}
                              << int(QAccessible::Button);
     QTest::addRow("BitBtn2") << "BitBtn2"
-                             << QStringList{"Mange pladser til venstre", "Many steps to the left",
-                                            "Många steg åt vänster", "Mange steg til venstre",
-                                            "Viele Schritte nach links"}
-                             << QStringList{"Flyt klodsen mange pladser til venstre! Virker kun med musen",
-                                            "Move the bridge many steps to the left! Works with the mouse only",
-                                            "Flytta klossen många steg åt vänster! Fungerar bara med musen",
-                                            "Flytt klossen mange steg til venstre! Virker bare med musen",
-                                            "Schiebe den Steg viele Schritte nach links! Geht nur mit der Maus"}
+                             << "Mange pladser til venstre" << 0 << ""
+                             << QStringList{"Flyt klodsen mange pladser til venstre!", pairHint}
                              << int(QAccessible::Button);
     QTest::addRow("BitBtn1") << "BitBtn1"
-                             << QStringList{"Mange pladser til højre", "Many steps to the right", "Många steg åt höger",
-                                            "Mange steg til høyre", "Viele Schritte nach rechts"}
-                             << QStringList{"Flyt klodsen mange pladser til højre! Virker kun med musen",
-                                            "Move the bridge many steps to the right! Works with the mouse only",
-                                            "Flytta klossen många steg åt höger! Fungerar bara med musen",
-                                            "Flytt klossen mange steg til høyre! Virker bare med musen",
-                                            "Schiebe den Steg viele Schritte nach rechts! Geht nur mit der Maus"}
+                             << "Mange pladser til højre" << 0 << ""
+                             << QStringList{"Flyt klodsen mange pladser til højre!", pairHint}
                              << int(QAccessible::Button);
     // Readouts say what they show and its value; those that answer a click are buttons.
     QTest::addRow("Streng1") << "Streng1"
-                             << QStringList{"Øverste strengs længde: 1000", "Upper string's length: 1000",
-                                            "Övre strängens längd: 1000", "Lengden på den øverste strengen: 1000",
-                                            "Länge der oberen Saite: 1000"}
-                             << QStringList{"Viser den øverste strengs længde", "Shows the upper string's length",
-                                            "Visar den övre strängens längd", "Viser lengden på den øverste strengen",
-                                            "Zeigt die Länge der oberen Saite"}
+                             << "Øverste strengs længde" << 0 << ": 1000"
+                             << QStringList{"Viser den øverste strengs længde i millimeter. Den er altid 1000."}
                              << int(QAccessible::StaticText);
-    QTest::addRow("frek1") << "frek1"
-                           << QStringList{"Øverste strengs frekvens: 220Hz", "Upper string's frequency: 220Hz",
-                                          "Övre strängens frekvens: 220Hz",
-                                          "Frekvensen til den øverste strengen: 220Hz",
-                                          "Frequenz der oberen Saite: 220Hz"}
-                           << QStringList{"Viser grundfrekvensen", "Shows the base frequency", "Visar grundfrekvensen",
-                                          "Viser grunnfrekvensen", "Zeigt die Grundfrequenz"}
-                           << int(QAccessible::Button);
-    QTest::addRow("streng2") << "streng2"
-                             << QStringList{"Nederste strengs længde: 1000", "Lower string's length: 1000",
-                                            "Nedre strängens längd: 1000", "Lengden på den nederste strengen: 1000",
-                                            "Länge der unteren Saite: 1000"}
-                             << QStringList{"Viser den nederste strengs længde", "Shows the lower string's length",
-                                            "Visar den nedre strängens längd", "Viser lengden på den nederste strengen",
-                                            "Zeigt die Länge der unteren Saite"}
-                             << int(QAccessible::Button);
+    QTest::addRow("frek1")
+        << "frek1"
+        << "Øverste strengs frekvens" << 0 << ": 220Hz"
+        << QStringList{"Viser grundfrekvensen, den øverste strengs frekvens. Tryk for at få at vide, hvor den ændres."}
+        << int(QAccessible::Button);
+    QTest::addRow("streng2")
+        << "streng2"
+        << "Nederste strengs længde" << 0 << ": 1000"
+        << QStringList{"Viser den nederste strengs længde i millimeter. Tryk for at indtaste en ny længde."}
+        << int(QAccessible::Button);
     QTest::addRow("frek2") << "frek2"
-                           << QStringList{"Nederste strengs frekvens: 220Hz", "Lower string's frequency: 220Hz",
-                                          "Nedre strängens frekvens: 220Hz",
-                                          "Frekvensen til den nederste strengen: 220Hz",
-                                          "Frequenz der unteren Saite: 220Hz"}
-                           << QStringList{"Viser den nederste strengs frekvens", "Shows the lower string's frequency",
-                                          "Visar den nedre strängens frekvens",
-                                          "Viser frekvensen til den nederste strengen",
-                                          "Zeigt die Frequenz der unteren Saite"}
+                           << "Nederste strengs frekvens" << 0 << ": 220Hz"
+                           << QStringList{"Viser den nederste strengs frekvens. Tryk for at indtaste en ny frekvens."}
                            << int(QAccessible::Button);
     QTest::addRow("PLpar3") << "PLpar3"
-                            << QStringList{"Styrke af partialtone 3: 30", "Strength of harmonic 3: 30",
-                                           "Styrka hos delton 3: 30", "Styrken til deltone 3: 30",
-                                           "Stärke von Teilton 3: 30"}
-                            << QStringList{"Viser styrken af partialtone 3", "Shows the strength of harmonic 3",
-                                           "Visar styrkan hos delton 3", "Viser styrken til deltone 3",
-                                           "Zeigt die Stärke von Teilton 3"}
+                            << "Styrke af partialtone %1" << 3 << ": 30"
+                            << QStringList{"Viser styrken af partialtone %1 i procent."}
                             << int(QAccessible::StaticText);
     // Scroll bars say what they set.
     QTest::addRow("ScrollBar1") << "ScrollBar1"
-                                << QStringList{"Grundfrekvens", "Base frequency", "Grundfrekvens", "Grunnfrekvens",
-                                               "Grundfrequenz"}
-                                << QStringList{"Skift grundfrekvensen for de to strenge",
-                                               "Changes the base frequency of both strings",
-                                               "Ändrar båda strängarnas grundfrekvens",
-                                               "Endrer grunnfrekvensen for de to strengene",
-                                               "Ändert die Grundfrequenz beider Saiten"}
+                                << "Grundfrekvens" << 0 << ""
+                                << QStringList{"Skift grundfrekvensen for de to strenge mellem 110 og 440 Hz. "
+                                               "Positionen er frekvensen i tiendedele hertz."}
                                 << int(QAccessible::ScrollBar);
     QTest::addRow("ScBredde") << "ScBredde"
-                              << QStringList{"Zoom ind/ud", "Zoom in/out", "Zooma in/ut", "Zoom inn/ut", "Zoomen"}
-                              << QStringList{"Zoomer frekvensaksen", "Zooms the frequency axis", "Zoomar frekvensaxeln",
-                                             "Zoomer frekvensaksen", "Zoomt die Frequenzachse"}
+                              << "Zoom ind/ud" << 0 << ""
+                              << QStringList{"Zoomer frekvensaksen: den viser fra 800 til 2400 Hz i alt."}
                               << int(QAccessible::ScrollBar);
     QTest::addRow("SBpar3") << "SBpar3"
-                            << QStringList{"Partialtone 3", "Harmonic 3", "Delton 3", "Deltone 3", "Teilton 3"}
-                            << QStringList{"Styrken af partialtone 3 for begge strenge",
-                                           "The strength of harmonic 3 for both strings",
-                                           "Styrkan hos delton 3 för båda strängarna",
-                                           "Styrken til deltone 3 for begge strengene",
-                                           "Die Stärke von Teilton 3 für beide Saiten"}
+                            << "Partialtone %1" << 3 << ""
+                            << QStringList{"Styrken af partialtone %1 for begge strenge: øverst 100, nederst 0."}
                             << int(QAccessible::ScrollBar);
     QTest::addRow("Button1") << "Button1"
-                             << QStringList{"Lyt til de to strenge slået an samtidig!",
-                                            "Listen to both strings plucked together!",
-                                            "Lyssna på båda strängarna samtidigt!",
-                                            "Lytt til strengene slått an samtidig!",
-                                            "Hör dir beide Saiten zusammen an!"}
-                             << QStringList{"Spiller de to strenge", "Plays both strings", "Spelar båda strängarna",
-                                            "Spiller de to strengene", "Spielt beide Saiten"}
-                             << int(QAccessible::Button);
+                             << "Lyt til de to strenge slået an samtidig!" << 0 << ""
+                             << QStringList{"Spiller de to strenge samtidig i 3 sekunder."} << int(QAccessible::Button);
     QTest::addRow("NyStrengFelt") << "NyStrengFelt"
-                                  << QStringList{"Ny længde", "New length", "Ny längd", "Ny lengde", "Neue Länge"}
-                                  << QStringList{"Skriv den nederste strengs nye længde",
-                                                 "Type the lower string's new length",
-                                                 "Skriv den nedre strängens nya längd",
-                                                 "Skriv inn den nye lengden på den nederste strengen",
-                                                 "Gib die neue Länge der unteren Saite"}
+                                  << "Ny længde" << 0 << ""
+                                  << QStringList{"Skriv den nederste strengs nye længde i millimeter, og tryk på LUK."}
                                   << int(QAccessible::EditableText);
     QTest::addRow("klods") << "klods"
-                           << QStringList{"Den røde klods", "The red bridge", "Den röda klossen", "Den røde klossen",
-                                          "Der rote Steg"}
-                           << QStringList{"Flyt den røde klods med pilene nedenfor!",
-                                          "Move the red bridge with the arrows below!",
-                                          "Flytta den röda klossen med pilarna nedanför!",
-                                          "Flytt den røde klossen med pilene nedenfor!",
-                                          "Verschiebe den roten Steg mit den Pfeilen darunter!"}
+                           << "Den røde klods" << 0 << "" << QStringList{"Flyt den røde klods med pilene nedenfor!"}
                            << int(QAccessible::Graphic);
     QTest::addRow("MemoIntro") << "MemoIntro"
-                               << QStringList{"Introduktion", "Introduction", "Introduktion", "Introduksjon",
-                                              "Einführung"}
-                               << QStringList{"Hvad et tonavik er", "What a tonavik is", "Vad ett tonavik är",
-                                              "Hva et tonavik er", "Was ein Tonavik ist"}
+                               << "Introduktion" << 0 << ""
+                               << QStringList{"Hvad et tonavik er, og hvad opgaven går ud på."}
                                << int(QAccessible::EditableText);
 }
 
 void TestAccessibility::namesAndRoles()
 {
     QFETCH(QString, control);
-    QFETCH(QStringList, name);
-    QFETCH(QStringList, descriptionStart);
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, value);
+    QFETCH(QStringList, description);
     QFETCH(int, role);
-    const auto language = QStringList{"", "en", "sv", "nb", "de"}.indexOf(RowLanguage());
+    auto shown = [&](const QString& danish) {
+        const QString text = Shown(danish);
+        return number ? text.arg(number) : text;
+    };
+    QString descriptionStart;
+    for (const QString& part : description)
+        descriptionStart += shown(part);
     FormFixture f;
     f.startLesson();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(ControlNamed(f.form(), control));
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Name), name[language]);
-    QVERIFY2(iface->text(QAccessible::Description).startsWith(descriptionStart[language]),
+    QCOMPARE(iface->text(QAccessible::Name), shown(name) + value);
+    QVERIFY2(iface->text(QAccessible::Description).startsWith(descriptionStart),
              qPrintable(iface->text(QAccessible::Description)));
     QCOMPARE(int(iface->role()), role);
 }
@@ -347,13 +292,15 @@ void TestAccessibility::tabRound_data()
                               << QStringList{"Partialtoner", "ScrollBar1", "frek1",   "streng2",
                                              "frek2",        "Visfrek",    "ScBredde"} +
                                      instrument + QStringList{"Button2"};
+    QStringList presets; // top to bottom
+    for (const tonavik::Preset& preset : tonavik::Presets())
+        presets << preset.name;
     QTest::addRow("partials editor") << int(PartialsEditor)
-                                     << QStringList{"ScrollBar1", "frek1",           "streng2",  "frek2",
-                                                    "Visstreng",  "SBpar1",          "SBpar2",   "SBpar3",
-                                                    "SBpar4",     "SBpar5",          "SBpar6",   "SBpar7",
-                                                    "SBpar8",     "BTDefault",       "Klarinet", "BTflute",
-                                                    "BTsinus",    "PartialtonerGem", "BitBtn4",  "BitBtn2",
-                                                    "BitBtn1",    "BitBtn3",         "Button1",  "Button2"};
+                                     << QStringList{"ScrollBar1", "frek1",  "streng2", "frek2",  "Visstreng",
+                                                    "SBpar1",     "SBpar2", "SBpar3",  "SBpar4", "SBpar5",
+                                                    "SBpar6",     "SBpar7", "SBpar8"} +
+                                            presets + QStringList{"PartialtonerGem", "BitBtn4", "BitBtn2", "BitBtn1",
+                                                                  "BitBtn3",         "Button1", "Button2"};
     QTest::addRow("exercise buttons") << int(ExerciseButtons)
                                       << QStringList{"Partialtoner", "ScrollBar1", "frek1",
                                                      "streng2",      "frek2",      "Visstreng"} +

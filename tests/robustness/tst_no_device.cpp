@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryFile>
 #include <QTest>
@@ -19,6 +20,7 @@ extern "C" const char* __lsan_default_suppressions()
 #endif
 
 #include "platform/alsa_wave_player.h"
+#include "platform/sound_worker.h"
 #include "support/alsa_sandbox.h"
 #include "support/form_fixture.h"
 
@@ -223,5 +225,13 @@ void TestNoDevice::thousandSoundsLeaveNothingBehind()
 #endif
 }
 
-QTEST_MAIN(TestNoDevice)
+// Its player starts its sound worker from this very program.
+int main(int argc, char* argv[])
+{
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestNoDevice test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_no_device.moc"

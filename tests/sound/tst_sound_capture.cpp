@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryFile>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "core/sound/wave_image.h"
 #include "core/timbre/partials.h"
 #include "platform/alsa_wave_player.h"
+#include "platform/sound_worker.h"
 #include "support/alsa_sandbox.h"
 #include "support/form_fixture.h"
 
@@ -95,5 +97,13 @@ void TestSoundCapture::withoutADeviceEverythingRunsAtOnceAndSilently()
     QVERIFY2(ms < 6000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
-QTEST_MAIN(TestSoundCapture)
+// Its player starts its sound worker from this very program.
+int main(int argc, char* argv[])
+{
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSoundCapture test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_sound_capture.moc"

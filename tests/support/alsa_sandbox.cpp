@@ -27,7 +27,7 @@ const QString LogName = QStringLiteral("pulseaudio.log");
 const QString ReaderName = QStringLiteral("never-reads");
 const QString ReadersName = QStringLiteral("readers");
 
-bool Accepts(const QString& socketPath)
+bool accepts(const QString& socketPath)
 {
     const QByteArray path = QFile::encodeName(socketPath);
     sockaddr_un address{};
@@ -43,7 +43,7 @@ bool Accepts(const QString& socketPath)
     return connected;
 }
 
-QByteArray Quoted(const QString& text)
+QByteArray quoted(const QString& text)
 {
     return '"' + QFile::encodeName(text) + '"';
 }
@@ -80,7 +80,7 @@ AlsaSandbox::AlsaSandbox(Kind kind, const QString& command)
     if (kind == Kind::PulseCapture)
         qunsetenv("PULSE_SERVER");
     if (kind == Kind::NeverRead &&
-        writeFile(ReaderName, "#!/bin/sh\necho $$ $PPID >> " + Quoted(path(ReadersName)) + "\nexec sleep 600\n"))
+        writeFile(ReaderName, "#!/bin/sh\necho $$ $PPID >> " + quoted(path(ReadersName)) + "\nexec sleep 600\n"))
         QFile::setPermissions(path(ReaderName), QFile::ReadOwner | QFile::ExeOwner);
     writeFile(ConfigName, deviceConfig(kind, command));
     const QString alsaConf =
@@ -158,11 +158,13 @@ QByteArray AlsaSandbox::deviceConfig(Kind kind, const QString& command) const
     // The file plugin with no plug layer, so no conversion can touch the bytes; appending through
     // a pipe keeps every stream, where a plain file would hold only the last.
     const auto pipedInto = [](const QByteArray& slave, const QString& command) {
-        return "{ type file; slave.pcm " + slave + "; file " + Quoted(QStringLiteral("|") + command) +
+        return "{ type file; slave.pcm " + slave + "; file " + quoted(QStringLiteral("|") + command) +
                "; format \"raw\" }";
     };
-    const QString capture = QStringLiteral("cat >> '") + path(CaptureName) + '\'';
-    const QByteArray pulse = "{ type pulse; server " + Quoted(QStringLiteral("unix:") + path(SocketName)) + " }";
+    // A limit on file sizes set for the program is not the recording's: a device writes no file.
+    const QString capture =
+        QStringLiteral("ulimit -S -f unlimited 2>/dev/null; exec cat >> '") + path(CaptureName) + '\'';
+    const QByteArray pulse = "{ type pulse; server " + quoted(QStringLiteral("unix:") + path(SocketName)) + " }";
     switch (kind) {
     case Kind::Capture:
         return "pcm.!default " + pipedInto("\"null\"", capture) + "\n";
@@ -233,7 +235,7 @@ bool AlsaSandbox::waitForServer()
     if (!m_server.waitForStarted(5000))
         return false;
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
-        if (Accepts(path(SocketName)))
+        if (accepts(path(SocketName)))
             return true;
         if (m_server.waitForFinished(20) || m_server.state() != QProcess::Running)
             return false;
@@ -264,22 +266,6 @@ QByteArray NarrowedToU8(const QByteArray& s16)
         u8[i] = static_cast<char>(s16[2 * i + 1] ^ 0x80);
     }
     return u8;
-}
-
-QByteArray StderrOf(const std::function<void()>& call)
-{
-    QTemporaryFile sink;
-    if (!sink.open())
-        return "cannot capture stderr";
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(sink.handle(), STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    QFile written(sink.fileName());
-    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 } // namespace tonavik::test

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "support/standard_error.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -74,8 +76,5 @@ private:
 // The player hands 8-bit images to the device as 16-bit samples; this is the way back. Bytes
 // that are not such samples come back as they are, so that no comparison with 8-bit bytes holds.
 QByteArray NarrowedToU8(const QByteArray& s16);
-
-// What `call` printed on standard error, ALSA's own messages included.
-QByteArray StderrOf(const std::function<void()>& call);
 
 } // namespace tonavik::test

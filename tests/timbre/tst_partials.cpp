@@ -24,7 +24,7 @@ struct EditorForm {
     }
     QPushButton* preset(const QString& caption)
     {
-        for (QPushButton* b : {f->BTsinus, f->BTDefault, f->Klarinet, f->BTflute})
+        for (QPushButton* b : f->presetButtons)
             if (b->text() == caption)
                 return b;
         return nullptr;
@@ -76,6 +76,7 @@ private slots:
     void presetPressedTwice_data();
     void presetPressedTwice();
     void defaultRightAfterStartUp();
+    void presetsShareTheColumn();
     void tilbageNeedsOneListening();
     void dragToBottomSilencesPartial();
     void scrollBarMovesBarsInBothRows();
@@ -149,9 +150,27 @@ void TestPartials::defaultRightAfterStartUp()
     const PartialAmps before = e.f->PartialAmp;
     e.f->ClearStringArea();
 
-    QCOMPARE(e.changesDuring([&] { FormFixture::click(e.f->BTDefault); }), 0);
+    QCOMPARE(e.changesDuring([&] { FormFixture::click(e.preset("Default")); }), 0);
     QVERIFY(e.f->PartialAmp == before);
     QVERIFY(!hasStrokes(e.f.form()));
+}
+
+// However many presets there are, each button stands whole inside the editor below the one
+// before, with a description of its own.
+void TestPartials::presetsShareTheColumn()
+{
+    EditorForm e;
+    QCOMPARE(e.f->presetButtons.size(), Presets().size());
+    QRect above;
+    QStringList descriptions;
+    for (QPushButton* button : e.f->presetButtons) {
+        QVERIFY2(e.f->partialtonerPanel->rect().contains(button->geometry()), qPrintable(button->objectName()));
+        QVERIFY2(above.isNull() || button->y() >= above.bottom() + 1, qPrintable(button->objectName()));
+        QVERIFY2(!button->accessibleDescription().isEmpty() && !descriptions.contains(button->accessibleDescription()),
+                 qPrintable(button->objectName()));
+        descriptions << button->accessibleDescription();
+        above = button->geometry();
+    }
 }
 
 void TestPartials::tilbageNeedsOneListening()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/view/strings.h"
+#include "string_rows.h"
 #include "support/form_fixture.h"
 
 #include <QTest>
@@ -20,19 +21,6 @@ std::vector<Stroke> strokesOf(const TForm1& form, std::uint32_t rgb)
         if (s.rgb == rgb)
             found.push_back(s);
     return found;
-}
-
-QList<int> ys(const std::vector<Point>& curve)
-{
-    QList<int> list;
-    for (const Point& p : curve)
-        list << p.y;
-    return list;
-}
-
-QList<int> constant(int value, int count = 101)
-{
-    return QList<int>(count, value);
 }
 
 QRgb pixelAt(const QImage& image, int x, int y)
@@ -56,14 +44,8 @@ class TestStrings : public QObject {
     Q_OBJECT
 
 private slots:
-    void restStrings_data();
-    void restStrings();
-    void amplitudes();
-    void bridgeX_data();
+    void bridgeX_data() { AddBridgeXRows(); }
     void bridgeX();
-    void upperFan();
-    void lowerFan();
-
     void vibratingBoth();
     void shapesHidden_data();
     void shapesHidden();
@@ -73,48 +55,10 @@ private slots:
     void clearWipesTheAreaOfALargerWindow();
 };
 
-void TestStrings::restStrings_data()
-{
-    QTest::addColumn<int>("W");
-    QTest::addColumn<int>("H");
-    QTest::addColumn<QList<int>>("xlXrY1Y2");
-    QTest::addRow("start-up") << 770 << 551 << QList<int>{35, 595, 158, 226};
-    QTest::addRow("larger") << 1000 << 700 << QList<int>{45, 773, 195, 300};
-    QTest::addRow("H/4 half to even") << 770 << 550 << QList<int>{35, 595, 158, 226};
-}
-
-void TestStrings::restStrings()
-{
-    QFETCH(int, W);
-    QFETCH(int, H);
-    QFETCH(QList<int>, xlXrY1Y2);
-    const RestStrings r = RestStringsFor(W, H);
-    QCOMPARE((QList<int>{r.XL, r.XR, r.Y1, r.Y2}), xlXrY1Y2);
-}
-
-void TestStrings::amplitudes()
-{
-    const double expected[7] = {-12.2322, -8.1548, -4.0774, 0, 4.0774, 8.1548, 12.2322};
-    for (int k = 1; k <= 7; ++k)
-        QVERIFY2(qAbs(double(CurveAmplitude(k, 551)) - expected[k - 1]) < 1e-9, qPrintable(QString::number(k)));
-}
-
-void TestStrings::bridgeX_data()
-{
-    QTest::addColumn<double>("length");
-    QTest::addColumn<int>("bridgeX");
-    QTest::addRow("885") << 885.0 << 103;
-    QTest::addRow("1000: a 4-pixel stub") << 1000.0 << 39;
-    QTest::addRow("500 half to even") << 500.0 << 316;
-    QTest::addRow("30: the narrowest fan") << 30.0 << 577;
-}
-
 void TestStrings::bridgeX()
 {
     QFETCH(double, length);
     QFETCH(int, bridgeX);
-    QCOMPARE(LowerBridgeX(length, StringLeftXValue, StringRightXValue), bridgeX);
-
     FormFixture f(false);
     f->Length2 = length;
     f->SvingStreng2Click();
@@ -125,30 +69,6 @@ void TestStrings::bridgeX()
     QCOMPARE(fans.size(), std::size_t(7));
     QCOMPARE(fans.front().points.front().x, bridgeX);
     QCOMPARE(fans.front().points.back().x, 590);
-}
-
-void TestStrings::upperFan()
-{
-    const auto top = UpperCurve(1, 770, 551, 137.75L);
-    const auto bottom = UpperCurve(7, 770, 551, 137.75L);
-    QCOMPARE(top.size(), std::size_t(101));
-    QCOMPARE(top[50], (Point{315, 146}));
-    QCOMPARE(bottom[50].y, 170);
-    QCOMPARE(top.front(), (Point{35, 158}));
-    QCOMPARE(top.back(), (Point{595, 158}));
-    QCOMPARE(ys(UpperCurve(4, 770, 551, 137.75L)), constant(158));
-}
-
-void TestStrings::lowerFan()
-{
-    const auto top = LowerCurve(1, 103, 590, 551, 551, 275.5L);
-    const auto bottom = LowerCurve(7, 103, 590, 551, 551, 275.5L);
-    QCOMPARE(top.size(), std::size_t(101));
-    QCOMPARE(top[50], (Point{346, 213})); // 346.5 halves to the even 346
-    QCOMPARE(bottom[50].y, 238);
-    QCOMPARE(top.front(), (Point{103, 226}));
-    QCOMPARE(top.back(), (Point{590, 226}));
-    QCOMPARE(ys(LowerCurve(4, 103, 590, 551, 551, 275.5L)), constant(226));
 }
 
 void TestStrings::vibratingBoth()

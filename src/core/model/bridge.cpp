@@ -3,38 +3,40 @@
 
 #include "core/model/numbers.h"
 
+#include <algorithm>
+
 namespace tonavik {
 
 int BridgeLeft(double length)
 {
     // Extended precision decides the halves: 250 mm gives 452.5 and so 452; in double it is 453.
-    return static_cast<int>(Round((LongestLength - static_cast<long double>(length)) * 0.554L + 37));
+    return static_cast<int>(Round((LongestLength - Extended(length)) * BridgeScale + 37));
 }
 
+// A length with tenths near an end would snap past it: 30.4 to 29, 999.6 to 1001.
 double LengthAfterStepRight(double length)
 {
-    return static_cast<double>(Round(static_cast<long double>(length) - 1));
+    return std::max(ShortestLength, static_cast<double>(Round(Extended(length) - 1)));
 }
 
 double LengthAfterStepLeft(double length)
 {
-    return static_cast<double>(Round(static_cast<long double>(length) + 1));
+    return std::min(LongestLength, static_cast<double>(Round(Extended(length) + 1)));
 }
 
 std::string LengthText(double length, char decimalSeparator)
 {
-    return NumberToText(Round(10 * static_cast<long double>(length)) / 10.0L, decimalSeparator);
+    return NumberToText(Extended(Round(10 * Extended(length))) / 10, decimalSeparator);
 }
 
-std::string HzText(long double frequency, char decimalSeparator)
+std::string HzText(Extended frequency, char decimalSeparator)
 {
-    return NumberToText(Round(10 * frequency) / 10.0L, decimalSeparator) + "Hz";
+    return NumberToText(Extended(Round(10 * frequency)) / 10, decimalSeparator) + "Hz";
 }
 
 std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator)
 {
-    return NumberToText(Round(ByStringLaw(10 * static_cast<long double>(baseFrequency), length)) / 10.0L,
-                        decimalSeparator);
+    return NumberToText(Extended(Round(ByStringLaw(10 * Extended(baseFrequency), length))) / 10, decimalSeparator);
 }
 
 std::string FrequencyText(double baseFrequency, double length, char decimalSeparator)

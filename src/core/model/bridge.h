@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/model/extended.h"
+
 namespace tonavik {
 
 constexpr double ShortestLength = 30;
@@ -12,7 +14,7 @@ constexpr double LongestLength = 1000;
 // base. Gives the frequency of a string of the given length, or the length that sounds at the given
 // frequency. Computed as base x 1000 / other, in that order: callers that round scale base first
 // (10 x base for tenths, k x base for partial k), and the halves of their readouts depend on it.
-constexpr long double ByStringLaw(long double base, long double other)
+inline Extended ByStringLaw(Extended base, Extended other)
 {
     return base * LongestLength / other;
 }
@@ -20,7 +22,8 @@ constexpr long double ByStringLaw(long double base, long double other)
 // Left edge of the red bridge for a lower string of length mm: 0.554 pixel per millimetre.
 int BridgeLeft(double length);
 
-// Length after one whole-millimetre step (a length with tenths snaps to whole millimetres).
+// Length after one whole-millimetre step (a length with tenths snaps to whole millimetres), never
+// beyond an end.
 double LengthAfterStepRight(double length);
 double LengthAfterStepLeft(double length);
 
@@ -30,7 +33,7 @@ std::string FrequencyText(double baseFrequency, double length, char decimalSepar
 // The same frequency without the unit, as the entry field shows it.
 std::string FrequencyNumberText(double baseFrequency, double length, char decimalSeparator);
 // A frequency as the readouts show it: tenths at most, then "Hz".
-std::string HzText(long double frequency, char decimalSeparator);
+std::string HzText(Extended frequency, char decimalSeparator);
 
 // The lower string's tone: BaseFrequency x 1000 / length, rounded to whole hertz.
 double LowerToneFrequency(double baseFrequency, double length);

@@ -9,11 +9,11 @@
 namespace tonavik {
 
 namespace {
-Entry checked(std::optional<long long> tenths, long double typed)
+Entry checked(std::optional<long long> tenths, Extended typed)
 {
     if (!tenths)
         return {Entry::NotANumber, 0, typed};
-    const long double length = *tenths / 10.0L;
+    const Extended length = Extended(*tenths) / 10;
     if (length < ShortestLength || length > LongestLength)
         return {Entry::OutOfRange, 0, typed};
     return {Entry::Accepted, static_cast<double>(length), typed};
@@ -39,12 +39,12 @@ Entry FrequencyEntry(std::string_view text, double baseFrequency, char decimalSe
 std::pair<std::string, std::string> FrequencyPromptBounds(double baseFrequency, char decimalSeparator)
 {
     return {NumberToText(baseFrequency, decimalSeparator),
-            NumberToText(Round(static_cast<long double>(baseFrequency) * 100 / 3), decimalSeparator)};
+            NumberToText(Extended(Round(Extended(baseFrequency) * 100 / 3)), decimalSeparator)};
 }
 
 double BaseFrequencyOfPosition(int position)
 {
-    return static_cast<double>(position / 10.0L);
+    return static_cast<double>(Extended(position) / 10);
 }
 
 } // namespace tonavik

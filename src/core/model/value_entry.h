@@ -5,14 +5,16 @@
 #include <string_view>
 #include <utility>
 
+#include "core/model/extended.h"
+
 namespace tonavik {
 
 // What a typed value comes to: a new length, a refusal with a message, or silently nothing.
 struct Entry {
     enum Outcome { Accepted, OutOfRange, NotANumber };
     Outcome outcome = NotANumber;
-    double length = 0;     // tenths of a millimetre, when accepted
-    long double typed = 0; // the number as typed
+    double length = 0;  // tenths of a millimetre, when accepted
+    Extended typed = 0; // the number as typed
 };
 
 Entry LengthEntry(std::string_view text, char decimalSeparator);

@@ -3,11 +3,48 @@
 
 #include "core/model/numbers.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+// Marks a text for lupdate; the window translates it.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace tonavik {
+
+namespace {
+
+const Preset PresetTable[] = {
+    {"BTDefault", QT_TRANSLATE_NOOP("TForm1", "Default"),
+     QT_TRANSLATE_NOOP("TForm1", "Giver partialtonerne den styrke, de havde ved start."), std::nullopt},
+    {"Klarinet", QT_TRANSLATE_NOOP("TForm1", "Klarinet"),
+     QT_TRANSLATE_NOOP("TForm1", "Klang som en klarinet: kun de ulige partialtoner."),
+     PartialPositions{0, 100, 55, 100, 44, 100, 52, 100}},
+    {"BTflute", QT_TRANSLATE_NOOP("TForm1", "Fløjte"), QT_TRANSLATE_NOOP("TForm1", "Klang som en fløjte."),
+     PartialPositions{0, 0, 89, 82, 85, 100, 100, 100}},
+    {"BTsinus", QT_TRANSLATE_NOOP("TForm1", "Sinustone"),
+     QT_TRANSLATE_NOOP("TForm1", "En ren sinustone: kun første partialtone."),
+     PartialPositions{0, 100, 100, 100, 100, 100, 100, 100}},
+};
+
+} // namespace
+
+std::span<const Preset> Presets()
+{
+    return PresetTable;
+}
+
+const Preset& PresetNamed(const std::string& name)
+{
+    const auto found = std::find_if(std::begin(PresetTable), std::end(PresetTable),
+                                    [&](const Preset& preset) { return preset.name == name; });
+    if (found == std::end(PresetTable))
+        throw std::invalid_argument("no preset " + name);
+    return *found;
+}
 
 double AmplitudeOfPosition(int position)
 {
-    return static_cast<double>((100 - position) / 100.0L);
+    return static_cast<double>(Extended(100 - position) / 100);
 }
 
 std::string PercentText(int position)
@@ -19,7 +56,7 @@ PartialPositions PositionsOf(const PartialAmps& amplitudes)
 {
     PartialPositions positions{};
     for (size_t k = 0; k < positions.size(); ++k)
-        positions[k] = static_cast<int>(Round(100 - 100 * static_cast<long double>(amplitudes[k])));
+        positions[k] = static_cast<int>(Round(100 - 100 * Extended(amplitudes[k])));
     return positions;
 }
 

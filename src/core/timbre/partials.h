@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "core/sound/wave_image.h"
@@ -18,8 +20,18 @@ PartialPositions PositionsOf(const PartialAmps& amplitudes);
 // The timbre at start-up and under "Default".
 constexpr PartialAmps DefaultTimbre{1, 0.5, 0.3, 0.25, 0.2, 0.13, 0.1, 0};
 
-constexpr PartialPositions SinePreset{0, 100, 100, 100, 100, 100, 100, 100};
-constexpr PartialPositions ClarinetPreset{0, 100, 55, 100, 44, 100, 52, 100};
-constexpr PartialPositions FlutePreset{0, 0, 89, 82, 85, 100, 100, 100};
+// A fixed timbre, one button of the editor. Caption and description are Danish (UTF-8), the
+// sources of their translations in the window's context "TForm1".
+struct Preset {
+    const char* name; // the button's
+    const char* caption;
+    const char* description; // for assistive technology
+    // Without positions, those of the window's default timbre.
+    std::optional<PartialPositions> positions;
+};
+
+// The editor's buttons from top to bottom, which is also their Tab order.
+std::span<const Preset> Presets();
+const Preset& PresetNamed(const std::string& name);
 
 } // namespace tonavik

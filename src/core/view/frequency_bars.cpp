@@ -15,9 +15,9 @@ int rowBase(int row)
 
 int BarLeft(int row, int k, double baseFrequency, double length2, int zoomHz)
 {
-    const long double bf = baseFrequency;
-    const long long x = row == 1 ? Round(k * bf * 552 / zoomHz)
-                                 : Round(ByStringLaw(k * bf * 552, zoomHz * static_cast<long double>(length2)));
+    const Extended bf = baseFrequency;
+    const long long x =
+        row == 1 ? Round(k * bf * 552 / zoomHz) : Round(ByStringLaw(k * bf * 552, zoomHz * Extended(length2)));
     return static_cast<int>(x - 5);
 }
 
@@ -33,12 +33,12 @@ int BarLabelLeft(int barLeft)
 
 int BarTop(int row, double amplitude, int barScale, int rowShift)
 {
-    return static_cast<int>(Round(rowBase(row) - barScale * static_cast<long double>(amplitude)) - 3 - rowShift);
+    return static_cast<int>(Round(rowBase(row) - barScale * Extended(amplitude)) - 3 - rowShift);
 }
 
 int BarHeight(double amplitude, int barScale)
 {
-    return static_cast<int>(Round(barScale * static_cast<long double>(amplitude)) + 2);
+    return static_cast<int>(Round(barScale * Extended(amplitude)) + 2);
 }
 
 int BarLabelTop(int row, int rowShift)
@@ -48,10 +48,10 @@ int BarLabelTop(int row, int rowShift)
 
 std::string BarLabelText(int row, int k, double baseFrequency, double length2, char decimalSeparator)
 {
-    const long double bf = baseFrequency;
+    const Extended bf = baseFrequency;
     if (row == 1)
         return NumberToText(k * bf, decimalSeparator);
-    return NumberToText(Round(ByStringLaw(10 * k * bf, length2)) / 10.0L, decimalSeparator);
+    return NumberToText(Extended(Round(ByStringLaw(10 * k * bf, length2))) / 10, decimalSeparator);
 }
 
 Stroke ArrowHead(int row, int rowShift)

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/model/extended.h"
 #include "core/view/strokes.h"
 
 namespace tonavik {
@@ -20,10 +21,13 @@ struct RestStrings {
 RestStrings RestStringsFor(int W, int H);
 
 // Deflection at the middle of fan curve k (1..7); negative bends upward.
-long double CurveAmplitude(int k, long double S);
+Extended CurveAmplitude(int k, Extended S);
+
+// sin(pi t) at the curves' points t = i / 100, i = 0..100.
+Extended CurveSine(int i);
 
 // Upper-string curve k across the window: 101 points, y = rnd(sin(pi t) A + c) + 20.
-std::vector<Point> UpperCurve(int k, int W, long double S, long double c);
+std::vector<Point> UpperCurve(int k, int W, Extended S, Extended c);
 
 constexpr int StringLeftXValue = 35;
 constexpr int StringRightXValue = 590;
@@ -33,6 +37,6 @@ int LowerBridgeX(double length2, int stringLeftX, int stringRightX);
 
 // Lower-string curve k from bridgeX to stringRightX. The middle line is 2 H / 4; the first point
 // may use its own middle line (the fixed 275.5 of the picture of both strings).
-std::vector<Point> LowerCurve(int k, int bridgeX, int stringRightX, long double S, int H, long double firstMiddle);
+std::vector<Point> LowerCurve(int k, int bridgeX, int stringRightX, Extended S, int H, Extended firstMiddle);
 
 } // namespace tonavik
