@@ -47,6 +47,7 @@ public:
         // Debian's 64-bit Wine lacks the 32-bit half that wineboot also sets up: the 64-bit prefix is
         // whole all the same.
         run(QStringLiteral("wine"), {QStringLiteral("wineboot"), QStringLiteral("-i")}, 120000);
+        run(QStringLiteral("wineserver"), {QStringLiteral("-k")});
         m_ready = m_ready && QFile::exists(path(QStringLiteral("drive_c/windows/system32/kernel32.dll"))) &&
                   run(QStringLiteral("wineserver"), {QStringLiteral("-p")}) &&
                   wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Drivers"),
