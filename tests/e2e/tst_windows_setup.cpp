@@ -30,7 +30,7 @@ const QString InstallFolder = QStringLiteral("drive_c/Program Files/Tonavik");
 const QString StartMenuEntry = QStringLiteral("drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tonavik.lnk");
 const QString UninstallKey = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tonavik");
 
-// A Wine prefix of its own, with its wineserver kept running for the test's length.
+// A Wine prefix of its own; its wineserver ends a moment after the last of its programs.
 class Wine {
 public:
     explicit Wine(QProcessEnvironment environment)
@@ -47,9 +47,7 @@ public:
         // Debian's 64-bit Wine lacks the 32-bit half that wineboot also sets up: the 64-bit prefix is
         // whole all the same.
         run(QStringLiteral("wine"), {QStringLiteral("wineboot"), QStringLiteral("-i")}, 120000);
-        run(QStringLiteral("wineserver"), {QStringLiteral("-k")});
         m_ready = m_ready && QFile::exists(path(QStringLiteral("drive_c/windows/system32/kernel32.dll"))) &&
-                  run(QStringLiteral("wineserver"), {QStringLiteral("-p")}) &&
                   wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\Drivers"),
                         QStringLiteral("/v"), QStringLiteral("Audio"), QStringLiteral("/d"), QStringLiteral("alsa"),
                         QStringLiteral("/f")});
