@@ -5,6 +5,8 @@
 #include "platform/thread_wave_player.h"
 #include "platform/winmm_play.h"
 
+#include <QtGlobal>
+
 std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 {
     return std::make_shared<ThreadWavePlayer>(PlayThroughWinmm);
@@ -13,9 +15,12 @@ std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 // winmm needs no helper process.
 void RunSystemHelperIfAsked(int, char*[]) {}
 
-// Windows' own font list needs no reading ahead.
+// The carried faces drawn by FreeType, as on Linux, so that every text measures and looks as there:
+// the window's fit rules then decide alike. Windows' own font list needs no reading ahead.
 std::jthread PrepareSystemFonts()
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     return {};
 }
 
