@@ -5,7 +5,7 @@
 #include "platform/thread_wave_player.h"
 #include "platform/winmm_play.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 
 std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 {
