@@ -288,7 +288,9 @@ void tst_WindowsSetup::msi()
     QVERIFY(wine.settle());
     QVERIFY(QFile::exists(wine.path(InstallFolder + QStringLiteral("/tonavik.exe"))));
     QVERIFY(QFile::exists(wine.path(InstallFolder + QStringLiteral("/platforms/qwindows.dll"))));
-    QVERIFY(QFile::exists(wine.path(StartMenuEntry)));
+    // Wine's msiexec may put a machine's shortcut in the user's Start menu.
+    QVERIFY2(wine.files().filter(QStringLiteral("Start Menu/Programs/Tonavik.lnk")).size() == 1,
+             qPrintable(wine.files().filter(QStringLiteral(".lnk")).join(QLatin1Char('\n'))));
     QVERIFY(wine.wine(
         {QStringLiteral("msiexec"), QStringLiteral("/x"), QStringLiteral(TONAVIK_WINDOWS_MSI), QStringLiteral("/qn")},
         120000));
