@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/application.h"
-#include "platform/sound_worker.h"
+#include "platform/system.h"
 #include "startup_probe.h"
 #include "window/TForm1.h"
 
 int main(int argc, char* argv[])
 {
-    tonavik::RunSoundWorkerIfAsked(argc, argv);
+    RunSystemHelperIfAsked(argc, argv);
     std::unique_ptr<StartupProbe> probe;
     return RunTonavik(argc, argv, [&probe](TForm1& window) { probe = std::make_unique<StartupProbe>(&window); });
 }

@@ -16,6 +16,10 @@ std::shared_ptr<WavePlayer> SystemWavePlayer();
 
 } // namespace tonavik
 
+// First in main: where this process was started as one of the platform's own helpers (Linux's
+// sound worker), it serves as that and never returns; otherwise it returns at once.
+void RunSystemHelperIfAsked(int argc, char* argv[]);
+
 // Before the QApplication exists: whatever the platform's fonts can prepare ahead, on a second
 // thread. Join it before the window is made.
 [[nodiscard]] std::jthread PrepareSystemFonts();

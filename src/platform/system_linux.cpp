@@ -3,10 +3,16 @@
 
 #include "platform/alsa_wave_player.h"
 #include "platform/font_configuration.h"
+#include "platform/sound_worker.h"
 
 std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 {
     return std::make_shared<AlsaWavePlayer>();
+}
+
+void RunSystemHelperIfAsked(int argc, char* argv[])
+{
+    tonavik::RunSoundWorkerIfAsked(argc, argv);
 }
 
 std::jthread PrepareSystemFonts()

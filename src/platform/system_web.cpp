@@ -9,6 +9,9 @@ std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
     return std::make_shared<WebWavePlayer>();
 }
 
+// The page starts no helper process.
+void RunSystemHelperIfAsked(int, char*[]) {}
+
 std::jthread PrepareSystemFonts()
 {
     return {};

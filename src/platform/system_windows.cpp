@@ -5,14 +5,22 @@
 #include "platform/thread_wave_player.h"
 #include "platform/winmm_play.h"
 
+#include <QByteArray>
+
 std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 {
     return std::make_shared<ThreadWavePlayer>(PlayThroughWinmm);
 }
 
-// Windows' own font list needs no reading ahead.
+// winmm needs no helper process.
+void RunSystemHelperIfAsked(int, char*[]) {}
+
+// The carried faces drawn by FreeType, as on Linux, so that every text measures and looks as there:
+// the window's fit rules then decide alike. Windows' own font list needs no reading ahead.
 std::jthread PrepareSystemFonts()
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     return {};
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/thread_wave_player.h"
 
+#include "core/sound/wave_header.h"
+
 #include <QLoggingCategory>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -21,46 +22,13 @@ using namespace std::chrono_literals;
 // Room for opening the device and for the last buffer to be heard.
 constexpr auto Margin = 2s;
 
-std::uint32_t readLe(const std::vector<std::uint8_t>& bytes, std::size_t at, int width)
-{
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | bytes[at + i];
-    return value;
-}
-
 // The sound's length from the image's header; nothing for an image a device must not be given.
 std::optional<Clock::duration> soundLength(const std::vector<std::uint8_t>& image)
 {
-    const auto tag = [&](std::size_t at, const char* name) { return std::memcmp(image.data() + at, name, 4) == 0; };
-    if (image.size() < 12 || !tag(0, "RIFF") || !tag(8, "WAVE"))
+    const auto sound = ParseWaveImage(image);
+    if (!sound || sound->frameCount() == 0)
         return {};
-    std::uint32_t byteRate = 0;
-    std::uint32_t blockAlign = 0;
-    for (std::size_t at = 12; at + 8 <= image.size();) {
-        const std::size_t size = readLe(image, at + 4, 4);
-        const std::size_t body = at + 8;
-        if (size > image.size() - body)
-            return {};
-        if (tag(at, "fmt ")) {
-            if (size < 16)
-                return {};
-            const auto format = readLe(image, body, 2);
-            const auto channels = readLe(image, body + 2, 2);
-            const auto bits = readLe(image, body + 14, 2);
-            byteRate = readLe(image, body + 8, 4);
-            blockAlign = readLe(image, body + 12, 2);
-            if (format != 1 || channels < 1 || (bits != 8 && bits != 16) || blockAlign != channels * bits / 8 ||
-                byteRate != readLe(image, body + 4, 4) * blockAlign || byteRate == 0)
-                return {};
-        } else if (tag(at, "data")) {
-            if (byteRate == 0 || size < blockAlign)
-                return {};
-            return std::chrono::microseconds(std::uint64_t(size) * 1000000 / byteRate);
-        }
-        at = body + size + (size & 1);
-    }
-    return {};
+    return std::chrono::microseconds(std::uint64_t(sound->frameCount()) * 1000000 / sound->rate);
 }
 
 } // namespace

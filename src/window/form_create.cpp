@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QtMath>
 
@@ -80,6 +82,28 @@ void shrinkUntilCaptionFits(QLineEdit* edit)
     edit->setFont(font);
 }
 
+// A button's caption stays whole where another platform's metrics, or a translation, make it a few
+// pixels wider than its control: the face 1 px smaller at a time until it fits.
+void shrinkUntilButtonTextFits(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const auto element = radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+    QFont font = button->font();
+    auto fits = [&] {
+        option.fontMetrics = QFontMetrics(font);
+        const int room = button->style()->subElementRect(element, &option, button).width();
+        return QFontMetrics(font).horizontalAdvance(button->text()) <= room;
+    };
+    if (button->text().isEmpty() || font.pixelSize() <= 0 || fits())
+        return;
+    while (font.pixelSize() > 8 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
+}
+
 } // namespace
 
 TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidget* parent)
@@ -94,6 +118,9 @@ TForm1::TForm1(std::shared_ptr<WavePlayer> player, char decimalSeparator, QWidge
     move(140, 121);
     resize(794 - 8, 551 - 27);
     createControls();
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button))
+            shrinkUntilButtonTextFits(button);
     describeForAssistiveTechnology();
     FormCreate();
 }

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/language.h"
+#include "platform/system.h"
 #include "support/form_fixture.h"
 #include "support/language.h"
 #include "support/named_controls.h"
@@ -115,6 +116,18 @@ void TestLanguage::choice_data()
     for (const char* unknown : {"xx", "sco", "li", "csb", "ie", "ltg", "tok"})
         QTest::addRow("%s before English", unknown) << QStringList{unknown, "en"} << all << "en";
     QTest::addRow("unknown only") << QStringList{"tok"} << all << "";
+    // Windows lists its display languages with region and script tags, the region's own
+    // language after them.
+    QTest::addRow("Windows: Danish, then English") << QStringList{"da-DK", "en-US"} << all << "";
+    QTest::addRow("Windows: English in Denmark") << QStringList{"en-DK", "da-DK"} << all << "en";
+    QTest::addRow("Windows: English, then Danish") << QStringList{"en-GB", "da-DK"} << all << "en";
+    QTest::addRow("Windows: Northern Sami, then Bokmål") << QStringList{"se-NO", "nb-NO"} << all << "nb";
+    QTest::addRow("Windows: Nynorsk") << QStringList{"nn-NO"} << all << "nb";
+    QTest::addRow("Windows: Swedish in Finland") << QStringList{"fi-FI", "sv-FI"} << all << "sv";
+    QTest::addRow("Windows: Serbian in Latin, then German") << QStringList{"sr-Latn-RS", "de-DE"} << all << "de";
+    QTest::addRow("Windows: Chinese, then English") << QStringList{"zh-Hans-CN", "en-US"} << all << "en";
+    QTest::addRow("Windows: German in Switzerland") << QStringList{"de-CH"} << all << "de";
+    QTest::addRow("Windows: Faroese only") << QStringList{"fo-FO"} << all << "";
 }
 
 void TestLanguage::choice()
@@ -171,6 +184,8 @@ void TestLanguage::fromTheEnvironment_data()
 // changes no number.
 void TestLanguage::fromTheEnvironment()
 {
+    if (!LanguageFollowsLocaleVariables())
+        QSKIP("this platform takes its display languages alone");
     QFETCH(QStringList, environment);
     QFETCH(QString, chosen);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

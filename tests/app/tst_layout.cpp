@@ -361,9 +361,10 @@ void TestLayout::looks()
     QWidget* w = control(f.form(), name);
     const QFontInfo info(w->font());
     QVERIFY2(info.family().startsWith(family), qPrintable(info.family()));
-    // The instruction text takes the face 1 px smaller where a line would wrap (Danish), and the
-    // entry's caption where a release's face would make it scroll (Liberation Sans 2).
-    if (name == "Memo1" || name == "NyFrekTekst")
+    // The instruction text takes the face 1 px smaller where a line would wrap (Danish), the
+    // entry's caption where a release's face would make it scroll (Liberation Sans 2), and a
+    // button where another platform's metrics make its caption wider than the control.
+    if (name == "Memo1" || name == "NyFrekTekst" || qobject_cast<QAbstractButton*>(control(f.form(), name)))
         QVERIFY2(info.pixelSize() == pixelSize || info.pixelSize() == pixelSize - 1, qPrintable(info.family()));
     else
         QCOMPARE(info.pixelSize(), pixelSize);

@@ -67,6 +67,12 @@ QByteArray CapturedSound::bytes() const
     return file.open(QIODevice::ReadOnly) ? NarrowedToU8(file.readAll()) : QByteArray();
 }
 
+QByteArray CapturedSound::raw() const
+{
+    QFile file(m_file);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 qint64 CapturedSound::size() const
 {
     return QFileInfo(m_file).size() / 2;

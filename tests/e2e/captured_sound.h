@@ -28,6 +28,8 @@ public:
     // As 8-bit bytes, the way the sounds were made (NarrowedToU8).
     QByteArray bytes() const;
     qint64 size() const;
+    // The bytes as they reached the device, in the format the player opened it with.
+    QByteArray raw() const;
 
 private:
     AlsaSandbox m_box{AlsaSandbox::Kind::PulseNullSink};

@@ -222,9 +222,13 @@ void TestExtended::roundingToIntegers()
     }
 }
 
-// The curves' sines are the x86-64 build's sinl at pi t, t = i / 100, computed in extended precision.
+// The curves' sines are the x86-64 build's sinl at pi t, t = i / 100, computed in extended precision:
+// glibc's, which MinGW's differs from in the last bit at t = 0.17.
 void TestExtended::curveSines()
 {
+#if !defined(__GLIBC__)
+    QSKIP("no glibc sinl to compare with");
+#endif
     if (!HaveX87)
         QSKIP("no x87 sinl to compare with");
     for (int i = 0; i <= 100; ++i) {
