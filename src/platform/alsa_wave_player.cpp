@@ -28,12 +28,11 @@ Q_LOGGING_CATEGORY(lcSound, "tonavik.sound", QtWarningMsg)
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 using namespace std::chrono_literals;
+using sound::Margin;
 using sound::Outcome;
 using sound::Report;
 using sound::Request;
 
-// Room for opening the device and for the last buffer to be heard.
-constexpr auto Margin = 2s;
 // How long a stuck playback is waited for before a later sound asks the device afresh.
 constexpr auto GiveUp = 60s;
 

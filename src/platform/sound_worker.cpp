@@ -31,12 +31,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 using namespace std::chrono_literals;
+using sound::Margin;
 using sound::Outcome;
 using sound::Report;
 using sound::Request;
 
-// Room for opening the device and for the last buffer to be heard.
-constexpr auto Margin = 2s;
 // A sound server runs its cycles as short as the period we ask for, so short periods bring the
 // first sample and the end of the drain sooner; the long buffer still rides out a busy machine.
 // But PipeWire rounds the period down to a power of two: 20 ms gave 512-frame (10.7 ms) cycles, and

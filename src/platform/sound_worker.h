@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,10 @@ namespace tonavik {
 void RunSoundWorkerIfAsked(int argc, char* argv[]);
 
 namespace sound {
+
+// Room for opening the device and for the last buffer to be heard: a sound holds the window for its
+// length and this at most.
+inline constexpr std::chrono::seconds Margin{2};
 
 // What the program and its worker say to each other over a socket pair. Both read the same
 // monotonic clock, so a deadline means the same moment on both sides. A request is followed by
