@@ -24,6 +24,11 @@ void AddSystemFonts()
 }
 
 // The page has the browser's languages, and no locale variables of its own.
+bool SystemFontsAreCarried()
+{
+    return true;
+}
+
 bool LanguageFollowsLocaleVariables()
 {
     return false;

@@ -30,6 +30,11 @@ void AddSystemFonts()
 }
 
 // Windows sets no locale variables: its display languages say it all.
+bool SystemFontsAreCarried()
+{
+    return true;
+}
+
 bool LanguageFollowsLocaleVariables()
 {
     return false;
