@@ -23,12 +23,12 @@ void AddSystemFonts()
     AddCarriedFonts();
 }
 
-// The page has the browser's languages, and no locale variables of its own.
 bool SystemFontsAreCarried()
 {
     return true;
 }
 
+// The page has the browser's languages, and no locale variables of its own.
 bool LanguageFollowsLocaleVariables()
 {
     return false;

@@ -29,12 +29,12 @@ void AddSystemFonts()
     AddCarriedFonts();
 }
 
-// Windows sets no locale variables: its display languages say it all.
 bool SystemFontsAreCarried()
 {
     return true;
 }
 
+// Windows sets no locale variables: its display languages say it all.
 bool LanguageFollowsLocaleVariables()
 {
     return false;
