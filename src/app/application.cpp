@@ -88,10 +88,9 @@ void PrepareApplication()
     // The window font everywhere, message boxes included; it also spares loading a default face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
-#ifdef Q_OS_WASM
     // As Debian's fontconfig hints on the desktop (hintslight), so that texts keep their pixels.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-#endif
+    if (SystemFontsAreCarried())
+        font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     // The sizes a window frame and a task bar use; menus take the installed theme icons.
     QIcon icon;

@@ -28,6 +28,10 @@ void RunSystemHelperIfAsked(int argc, char* argv[]);
 // own. Safe to call more than once.
 void AddSystemFonts();
 
+// Whether the texts are drawn from the carried faces alone, with no font configuration of the
+// platform's to say how they are hinted.
+bool SystemFontsAreCarried();
+
 // Whether the texts' language follows the locale variables as gettext reads them (the C locale
 // meaning the program's own texts), rather than the platform's list of display languages alone.
 bool LanguageFollowsLocaleVariables();

@@ -23,6 +23,11 @@ std::jthread PrepareSystemFonts()
 // fontconfig finds Debian's font packages.
 void AddSystemFonts() {}
 
+bool SystemFontsAreCarried()
+{
+    return false;
+}
+
 bool LanguageFollowsLocaleVariables()
 {
     return true;

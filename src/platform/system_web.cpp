@@ -23,6 +23,11 @@ void AddSystemFonts()
     AddCarriedFonts();
 }
 
+bool SystemFontsAreCarried()
+{
+    return true;
+}
+
 // The page has the browser's languages, and no locale variables of its own.
 bool LanguageFollowsLocaleVariables()
 {

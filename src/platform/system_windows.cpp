@@ -29,6 +29,11 @@ void AddSystemFonts()
     AddCarriedFonts();
 }
 
+bool SystemFontsAreCarried()
+{
+    return true;
+}
+
 // Windows sets no locale variables: its display languages say it all.
 bool LanguageFollowsLocaleVariables()
 {

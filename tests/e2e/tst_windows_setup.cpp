@@ -101,6 +101,19 @@ private:
     bool m_ready = false;
 };
 
+// What a run left on drive C, or took away: empty where the lists agree.
+QString changes(const QStringList& before, const QStringList& after)
+{
+    QStringList lines;
+    for (const QString& name : after)
+        if (!before.contains(name))
+            lines << QStringLiteral("left: ") + name;
+    for (const QString& name : before)
+        if (!after.contains(name))
+            lines << QStringLiteral("gone: ") + name;
+    return lines.join(QLatin1Char('\n'));
+}
+
 QProcessEnvironment inLanguage(QProcessEnvironment environment, bool english)
 {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
@@ -247,6 +260,7 @@ void tst_WindowsSetup::installedProgram()
                 outside << QStringLiteral("(%1, %2)").arg(x0).arg(y);
         }
     const double share = double(same) / (Client.width() * Client.height());
+    qInfo("%.1f %% of the pixels as on Linux", 100 * share);
     QVERIFY2(share >= 0.93, qPrintable(QStringLiteral("%1 % of the pixels as on Linux").arg(100 * share, 0, 'f', 1)));
     QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("differences outside the texts at ") + outside.join(", ")));
 
@@ -273,7 +287,8 @@ void tst_WindowsSetup::installedProgram()
     // The silent uninstaller takes everything away again.
     QVERIFY(wine.wine({QStringLiteral("C:\\Program Files\\Tonavik\\uninstall.exe"), QStringLiteral("/S")}, 120000));
     QVERIFY(wine.settle());
-    QCOMPARE(wine.files(), before);
+    const QString changed = changes(before, wine.files());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
     QVERIFY(!wine.hasKey(UninstallKey));
 }
 
@@ -281,7 +296,7 @@ void tst_WindowsSetup::msi()
 {
     Wine wine(QProcessEnvironment::systemEnvironment());
     QVERIFY2(wine.isReady(), "no Wine prefix");
-    const QStringList before = wine.files();
+    QStringList before = wine.files();
     QVERIFY(wine.wine(
         {QStringLiteral("msiexec"), QStringLiteral("/i"), QStringLiteral(TONAVIK_WINDOWS_MSI), QStringLiteral("/qn")},
         120000));
@@ -295,7 +310,14 @@ void tst_WindowsSetup::msi()
         {QStringLiteral("msiexec"), QStringLiteral("/x"), QStringLiteral(TONAVIK_WINDOWS_MSI), QStringLiteral("/qn")},
         120000));
     QVERIFY(wine.settle());
-    QCOMPARE(wine.files(), before);
+    // Wine's msiexec makes the folder of Windows' installer cache on first use, where Windows has it
+    // from the start; anything left inside it still counts.
+    const QString cache = QStringLiteral("windows/Installer");
+    QStringList after = wine.files();
+    after.removeOne(cache);
+    before.removeOne(cache);
+    const QString changed = changes(before, after);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 QTEST_MAIN(tst_WindowsSetup)
