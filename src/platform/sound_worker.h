@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/wave_player.h"
+
 namespace tonavik {
 
 // Called first in main by every program that plays through AlsaWavePlayer, with main's arguments.
@@ -19,9 +21,7 @@ void RunSoundWorkerIfAsked(int argc, char* argv[]);
 
 namespace sound {
 
-// Room for opening the device and for the last buffer to be heard: a sound holds the window for its
-// length and this at most.
-inline constexpr std::chrono::seconds Margin{2};
+inline constexpr auto Margin = SoundMargin;
 
 // What the program and its worker say to each other over a socket pair. Both read the same
 // monotonic clock, so a deadline means the same moment on both sides. A request is followed by

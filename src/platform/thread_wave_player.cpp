@@ -19,8 +19,7 @@ Q_LOGGING_CATEGORY(lcSound, "tonavik.sound", QtWarningMsg)
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Room for opening the device and for the last buffer to be heard.
-constexpr auto Margin = 2s;
+constexpr auto Margin = SoundMargin;
 
 // The sound's length from the image's header; nothing for an image a device must not be given.
 std::optional<Clock::duration> soundLength(const std::vector<std::uint8_t>& image)
