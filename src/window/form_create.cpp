@@ -7,6 +7,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "core/lessons/texts.h"
 #include "core/model/bridge.h"
@@ -316,14 +319,23 @@ void TForm1::createControls()
         PLpar[k] = panel(QStringLiteral("PLpar%1").arg(k + 1), QString::fromLatin1(plDesign[k]), CaptionPanel::Flat,
                          partialtonerPanel, plLeft[k], 120, 41, 20);
     }
-    // The presets share the column beside the sliders, from 48 to 120, evenly.
+    // Each of the four named presets has a handler of its own; a preset added later applies itself.
+    const std::pair<const char*, void (TForm1::*)()> handlers[] = {{"BTDefault", &TForm1::BTDefaultClick},
+                                                                   {"Klarinet", &TForm1::KlarinetClick},
+                                                                   {"BTflute", &TForm1::BTfluteClick},
+                                                                   {"BTsinus", &TForm1::BTsinusClick}};
     const auto presets = Presets();
     for (std::size_t i = 0; i < presets.size(); ++i) {
         const Preset& preset = presets[i];
-        const int top = presets.size() < 2 ? 48 : 48 + int(i) * (120 - 48) / int(presets.size() - 1);
-        QPushButton* b =
-            button(QString::fromLatin1(preset.name), tr(preset.caption), partialtonerPanel, 8, top, 57, 17);
-        connect(b, &QPushButton::clicked, this, [this, &preset] { applyPreset(preset); });
+        QPushButton* b = button(QString::fromLatin1(preset.name), tr(preset.caption), partialtonerPanel, 8,
+                                PresetButtonTop(i, presets.size()), 57, 17);
+        const auto named = std::find_if(std::begin(handlers), std::end(handlers), [&](const auto& handler) {
+            return std::strcmp(handler.first, preset.name) == 0;
+        });
+        if (named != std::end(handlers))
+            connect(b, &QPushButton::clicked, this, named->second);
+        else
+            connect(b, &QPushButton::clicked, this, [this, &preset] { applyPreset(preset); });
         presetButtons.push_back(b);
     }
     PartialtonerGem =

@@ -77,6 +77,8 @@ private slots:
     void presetPressedTwice();
     void defaultRightAfterStartUp();
     void presetsShareTheColumn();
+    void presetColumnHoldsItsLimit_data();
+    void presetColumnHoldsItsLimit();
     void tilbageNeedsOneListening();
     void dragToBottomSilencesPartial();
     void scrollBarMovesBarsInBothRows();
@@ -157,6 +159,28 @@ void TestPartials::defaultRightAfterStartUp()
 
 // However many presets there are, each button stands whole inside the editor below the one
 // before, with a description of its own.
+void TestPartials::presetColumnHoldsItsLimit_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("tops");
+    QTest::addRow("the four") << 4 << QList<int>{48, 72, 96, 120};
+    QTest::addRow("five") << 5 << QList<int>{48, 66, 84, 102, 120};
+}
+
+// The buttons are 17 pixels tall: at the column's limit each still clears the one above.
+void TestPartials::presetColumnHoldsItsLimit()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, tops);
+    QVERIFY(std::size_t(count) <= MaxPresets);
+    QList<int> placed;
+    for (int i = 0; i < count; ++i)
+        placed << PresetButtonTop(std::size_t(i), std::size_t(count));
+    QCOMPARE(placed, tops);
+    for (int i = 1; i < count; ++i)
+        QVERIFY(placed[i] >= placed[i - 1] + 17 + 1);
+}
+
 void TestPartials::presetsShareTheColumn()
 {
     EditorForm e;

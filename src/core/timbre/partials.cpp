@@ -26,6 +26,8 @@ const Preset PresetTable[] = {
      PartialPositions{0, 100, 100, 100, 100, 100, 100, 100}},
 };
 
+static_assert(std::size(PresetTable) <= MaxPresets, "the preset column holds no more");
+
 } // namespace
 
 std::span<const Preset> Presets()
@@ -40,6 +42,12 @@ const Preset& PresetNamed(const std::string& name)
     if (found == std::end(PresetTable))
         throw std::invalid_argument("no preset " + name);
     return *found;
+}
+
+int PresetButtonTop(std::size_t index, std::size_t count)
+{
+    constexpr int first = 48, last = 120;
+    return count < 2 ? first : first + int(index) * (last - first) / int(count - 1);
 }
 
 double AmplitudeOfPosition(int position)

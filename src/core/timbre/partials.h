@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,11 @@ struct Preset {
 
 // The editor's buttons from top to bottom, which is also their Tab order.
 std::span<const Preset> Presets();
+
+// The preset column beside the sliders runs from 48 to 120 with 17-pixel buttons, evenly spaced:
+// five fit with a pixel between them, a sixth would overlap.
+inline constexpr std::size_t MaxPresets = 5;
+int PresetButtonTop(std::size_t index, std::size_t count);
 const Preset& PresetNamed(const std::string& name);
 
 } // namespace tonavik
