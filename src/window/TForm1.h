@@ -17,8 +17,8 @@
 
 #include "core/timbre/partials.h"
 #include "core/view/strokes.h"
-#include "platform/controls.h"
-#include "platform/jpeg_picture.h"
+#include "widgets/controls.h"
+#include "widgets/jpeg_picture.h"
 #include "platform/wave_player.h"
 #include "window/state.h"
 

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "platform/jpeg_picture.h"
+#include "widgets/jpeg_picture.h"
 #include "support/standard_error.h"
 
 namespace {
