@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "app/language.h"
-#include "widgets/controls.h"
 #include "platform/system.h"
+#include "widgets/controls.h"
 #include "window/TForm1.h"
 
 namespace {
