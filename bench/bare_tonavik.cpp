@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    RunSystemHelperIfAsked(argc, argv);
+    tonavik::RunSystemHelperIfAsked(argc, argv);
     std::unique_ptr<StartupProbe> probe;
     return RunTonavik(argc, argv, [&probe](TForm1& window) { probe = std::make_unique<StartupProbe>(&window); });
 }

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "app/language.h"
-#include "platform/controls.h"
 #include "platform/system.h"
+#include "widgets/controls.h"
 #include "window/TForm1.h"
 
 namespace {
@@ -44,12 +44,8 @@ double FittingScale(double desktopScale, QSize availableDevicePixels)
 std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
 {
     auto app = std::make_unique<QApplication>(argc, argv);
-#ifdef Q_OS_WASM
-    // The page gives the scale at which the window fits the browser's window.
-    return app;
-#endif
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen || tonavik::WindowIsInPage())
         return app;
     const double desktop = screen->devicePixelRatio();
     // Whole pixels, rounded down: the logical size may have been rounded up.
@@ -84,12 +80,12 @@ void PrepareApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Fusion's own greys, not a desktop theme's: the window's colours are its own everywhere.
     QApplication::setPalette(QApplication::style()->standardPalette());
-    AddSystemFonts();
+    tonavik::AddSystemFonts();
     // The window font everywhere, message boxes included; it also spares loading a default face.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     // As Debian's fontconfig hints on the desktop (hintslight), so that texts keep their pixels.
-    if (SystemFontsAreCarried())
+    if (tonavik::SystemFontsAreCarried())
         font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     // The sizes a window frame and a task bar use; menus take the installed theme icons.
@@ -113,21 +109,19 @@ std::unique_ptr<TForm1> CreateMainWindow()
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
 {
     PrepareScaling();
-    std::jthread fonts = PrepareSystemFonts();
+    tonavik::PrepareSystemFonts();
     const auto app = CreateApplication(argc, argv);
-    if (fonts.joinable())
-        fonts.join();
+    tonavik::FinishPreparingSystemFonts();
     PrepareApplication();
     UseLanguage(UserLanguage());
     const auto Form1 = CreateMainWindow();
-#ifdef Q_OS_WASM
-    // The page is the frame: the window fills the screen the page gives it.
-    Form1->setWindowFlag(Qt::FramelessWindowHint);
-    Form1->move(0, 0);
-#else
-    if (const QScreen* screen = Form1->screen())
+    if (tonavik::WindowIsInPage()) {
+        // The page is the frame: the window fills the screen the page gives it.
+        Form1->setWindowFlag(Qt::FramelessWindowHint);
+        Form1->move(0, 0);
+    } else if (const QScreen* screen = Form1->screen()) {
         Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
-#endif
+    }
     if (beforeShow)
         beforeShow(*Form1);
     Form1->show();

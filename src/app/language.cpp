@@ -75,7 +75,7 @@ QString ChooseLanguage(const QStringList& preferred, const QStringList& availabl
 QString UserLanguage()
 {
     // As gettext does, the C and POSIX locales ignore LANGUAGE: their messages are the program's own.
-    if (LanguageFollowsLocaleVariables() && isCLocale(messagesLocale()))
+    if (tonavik::LanguageFollowsLocaleVariables() && isCLocale(messagesLocale()))
         return {};
     return ChooseLanguage(QLocale::system().uiLanguages(), BuiltInLanguages());
 }

@@ -4,6 +4,6 @@
 
 int main(int argc, char* argv[])
 {
-    RunSystemHelperIfAsked(argc, argv);
+    tonavik::RunSystemHelperIfAsked(argc, argv);
     return RunTonavik(argc, argv);
 }

@@ -9,7 +9,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcFonts, "tonavik.fonts", QtWarningMsg)
 }
 
-void AddCarriedFonts()
+void tonavik::AddCarriedFonts()
 {
     static const bool added = [] {
         const QDir fonts(QStringLiteral(":/fonts"));

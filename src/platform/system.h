@@ -4,25 +4,23 @@
 #include "platform/wave_player.h"
 
 #include <memory>
-#include <thread>
 
-// What differs between the platforms the program runs on, each answered by one source file that the
-// build chooses (system_linux.cpp, system_windows.cpp, ...).
+// What differs between the platforms the program runs on. Each platform answers it in its own
+// folder beside this file (linux/, windows/, web/), and the build takes the one folder it targets.
 
 namespace tonavik {
 
 // The platform's own sound output.
 std::shared_ptr<WavePlayer> SystemWavePlayer();
 
-} // namespace tonavik
-
 // First in main: where this process was started as one of the platform's own helpers (Linux's
 // sound worker), it serves as that and never returns; otherwise it returns at once.
 void RunSystemHelperIfAsked(int argc, char* argv[]);
 
 // Before the QApplication exists: whatever the platform's fonts can prepare ahead, on a second
-// thread. Join it before the window is made.
-[[nodiscard]] std::jthread PrepareSystemFonts();
+// thread where it has threads. FinishPreparingSystemFonts waits for it, before the window is made.
+void PrepareSystemFonts();
+void FinishPreparingSystemFonts();
 
 // Once the QApplication exists: the faces the program carries, where the platform has none of its
 // own. Safe to call more than once.
@@ -35,3 +33,9 @@ bool SystemFontsAreCarried();
 // Whether the texts' language follows the locale variables as gettext reads them (the C locale
 // meaning the program's own texts), rather than the platform's list of display languages alone.
 bool LanguageFollowsLocaleVariables();
+
+// Whether the window is shown in a page that is its frame and has chosen its scale (the browser),
+// rather than on a desktop, where the program fits and places it on the screen itself.
+bool WindowIsInPage();
+
+} // namespace tonavik

@@ -17,9 +17,9 @@
 
 #include "core/timbre/partials.h"
 #include "core/view/strokes.h"
-#include "platform/controls.h"
-#include "platform/jpeg_picture.h"
 #include "platform/wave_player.h"
+#include "widgets/controls.h"
+#include "widgets/jpeg_picture.h"
 #include "window/state.h"
 
 // A key to the window's Danish names:

@@ -17,7 +17,7 @@
 #include "core/timbre/partials.h"
 #include "core/view/frequency_bars.h"
 #include "core/view/strings.h"
-#include "platform/jpeg_picture.h"
+#include "widgets/jpeg_picture.h"
 #include "window/TForm1.h"
 
 using namespace tonavik;

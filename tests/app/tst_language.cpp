@@ -184,7 +184,7 @@ void TestLanguage::fromTheEnvironment_data()
 // changes no number.
 void TestLanguage::fromTheEnvironment()
 {
-    if (!LanguageFollowsLocaleVariables())
+    if (!tonavik::LanguageFollowsLocaleVariables())
         QSKIP("this platform takes its display languages alone");
     QFETCH(QStringList, environment);
     QFETCH(QString, chosen);

@@ -1,28 +1,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Includes run one way between the layers' folders: app -> window -> platform -> core. A file includes
-# from its own folder and from the folders after it in that order, never from one before it, and names
-# every file of the tree from src/ so that no "../" can step around the rule.
+# Includes run one way between the layers' folders: app -> window -> widgets and platform -> core. A
+# file includes from its own layer and from the layers it may use, and names every file of the tree
+# from src/ so that no "../" can step around the rule. Each platform's folder (src/platform/linux/,
+# ...) is seen only from inside itself, and only there does code ask which system it is built for.
 # Run as: cmake -DSOURCE_DIR=<tree> -P includes.cmake
-set(layers core platform window app)
+cmake_policy(SET CMP0057 NEW)
+set(uses_core core)
+set(uses_platform platform core)
+set(uses_widgets widgets core)
+set(uses_window window widgets platform core)
+set(uses_app app window widgets platform core)
 set(faults "")
-foreach(rank RANGE 3)
-    list(GET layers ${rank} layer)
+foreach(layer core platform widgets window app)
     file(GLOB_RECURSE files "${SOURCE_DIR}/src/${layer}/*.h" "${SOURCE_DIR}/src/${layer}/*.cpp")
     foreach(file IN LISTS files)
         file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
-        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+        set(own_platform "")
+        if(name MATCHES "^src/platform/([^/]+)/")
+            set(own_platform "${CMAKE_MATCH_1}")
+        endif()
+        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*(include|if|elif)")
         foreach(line IN LISTS lines)
             if(line MATCHES "[\"<]\\.\\./")
                 string(APPEND faults "\n  ${name}: ${line} (steps out of its folder)")
-            elseif(line MATCHES "[\"<](core|platform|window|app)/")
-                list(FIND layers "${CMAKE_MATCH_1}" included)
-                if(included GREATER rank)
+            elseif(line MATCHES "[\"<]platform/([^/\">]+)/" AND NOT CMAKE_MATCH_1 STREQUAL own_platform)
+                string(APPEND faults "\n  ${name}: ${line} (only platform/${CMAKE_MATCH_1}/ sees its own files)")
+            elseif(line MATCHES "[\"<](core|platform|widgets|window|app)/")
+                if(NOT CMAKE_MATCH_1 IN_LIST uses_${layer})
                     string(APPEND faults "\n  ${name}: ${line} (${layer} must not include from ${CMAKE_MATCH_1})")
                 endif()
+            elseif(line MATCHES "Q_OS_|_WIN32|__EMSCRIPTEN__|__linux__" AND own_platform STREQUAL "")
+                string(APPEND faults "\n  ${name}: ${line} (only a platform's folder asks which system it is)")
             endif()
         endforeach()
     endforeach()
 endforeach()
 if(faults)
-    message(FATAL_ERROR "Includes against the layers' order app -> window -> platform -> core:${faults}")
+    message(FATAL_ERROR "Includes against the layers' order app -> window -> widgets and platform -> core:${faults}")
 endif()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/alsa_wave_player.h"
-#include "platform/sound_worker.h"
+#include "platform/linux/alsa_wave_player.h"
+#include "platform/linux/sound_worker.h"
 #include "support/alsa_sandbox.h"
 
 #include <QDir>

@@ -21,8 +21,8 @@ extern "C" const char* __lsan_default_suppressions()
 }
 #endif
 
-#include "platform/alsa_wave_player.h"
-#include "platform/sound_worker.h"
+#include "platform/linux/alsa_wave_player.h"
+#include "platform/linux/sound_worker.h"
 #include "support/alsa_sandbox.h"
 #include "support/form_fixture.h"
 

@@ -10,8 +10,8 @@
 
 #include "core/sound/wave_image.h"
 #include "core/timbre/partials.h"
-#include "platform/alsa_wave_player.h"
-#include "platform/sound_worker.h"
+#include "platform/linux/alsa_wave_player.h"
+#include "platform/linux/sound_worker.h"
 #include "support/alsa_sandbox.h"
 #include "support/form_fixture.h"
 

@@ -16,7 +16,7 @@ FormFixture::FormFixture(std::shared_ptr<tonavik::WavePlayer> player, bool show,
     : m_recorder(std::dynamic_pointer_cast<RecordingPlayer>(player))
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    AddSystemFonts();
+    tonavik::AddSystemFonts();
     m_form = std::make_unique<TForm1>(std::move(player), decimalSeparator);
     m_form->showMessage = [this](const QString& text) { messages << text; };
     if (show) {

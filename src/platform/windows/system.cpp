@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
-#include "platform/carried_fonts.h"
-#include "platform/thread_wave_player.h"
-#include "platform/winmm_play.h"
-
 #include <QByteArray>
 
-std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
+#include "platform/carried_fonts.h"
+#include "platform/thread_wave_player.h"
+#include "platform/windows/winmm_play.h"
+
+namespace tonavik {
+
+std::shared_ptr<WavePlayer> SystemWavePlayer()
 {
     return std::make_shared<ThreadWavePlayer>(PlayThroughWinmm);
 }
@@ -17,12 +19,13 @@ void RunSystemHelperIfAsked(int, char*[]) {}
 
 // The carried faces drawn by FreeType, as on Linux, so that every text measures and looks as there:
 // the window's fit rules then decide alike. Windows' own font list needs no reading ahead.
-std::jthread PrepareSystemFonts()
+void PrepareSystemFonts()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-    return {};
 }
+
+void FinishPreparingSystemFonts() {}
 
 void AddSystemFonts()
 {
@@ -39,3 +42,10 @@ bool LanguageFollowsLocaleVariables()
 {
     return false;
 }
+
+bool WindowIsInPage()
+{
+    return false;
+}
+
+} // namespace tonavik

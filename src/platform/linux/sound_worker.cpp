@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sound_worker.h"
+#include "platform/linux/sound_worker.h"
 
 #include <alsa/asoundlib.h>
 

@@ -2,8 +2,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "platform/jpeg_picture.h"
 #include "support/standard_error.h"
+#include "widgets/jpeg_picture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/jpeg_picture.h"
+#include "widgets/jpeg_picture.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/winmm_play.h"
+#include "platform/windows/winmm_play.h"
 
 #include <windows.h>
 

@@ -2,9 +2,11 @@
 #include "platform/system.h"
 
 #include "platform/carried_fonts.h"
-#include "platform/web_wave_player.h"
+#include "platform/web/web_wave_player.h"
 
-std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
+namespace tonavik {
+
+std::shared_ptr<WavePlayer> SystemWavePlayer()
 {
     return std::make_shared<WebWavePlayer>();
 }
@@ -12,10 +14,10 @@ std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 // The page starts no helper process.
 void RunSystemHelperIfAsked(int, char*[]) {}
 
-std::jthread PrepareSystemFonts()
-{
-    return {};
-}
+// Nothing to read ahead, and no second thread to read it on.
+void PrepareSystemFonts() {}
+
+void FinishPreparingSystemFonts() {}
 
 // The browser has none of the faces: the program brings its own.
 void AddSystemFonts()
@@ -33,3 +35,11 @@ bool LanguageFollowsLocaleVariables()
 {
     return false;
 }
+
+// The page gives the window its place and the scale at which it fits the browser's window.
+bool WindowIsInPage()
+{
+    return true;
+}
+
+} // namespace tonavik

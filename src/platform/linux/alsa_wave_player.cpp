@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/alsa_wave_player.h"
+#include "platform/linux/alsa_wave_player.h"
 
 #include "core/sound/wave_header.h"
-#include "platform/sound_worker.h"
+#include "platform/linux/sound_worker.h"
 
 #include <QLoggingCategory>
 
