@@ -46,7 +46,8 @@ install_program_packages() {
     install_build_dependencies
 }
 
+# build [PRESET [CMAKE-ARGS]]: a preset of CMakePresets.json, "linux" unless named, into $BUILD.
 build() {
-    cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --preset "${1:-linux}" -S "$TOP" -B "$BUILD" "${@:2}"
     cmake --build "$BUILD"
 }
