@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Included by Qt's configure (CMAKE_PROJECT_INCLUDE) where the Windows and browser builds make their
-# Qt, to shorten that first build on a small machine. Run once every target exists:
-# - Gui and the bundled HarfBuzz compile as a few large files, as the rest of Qt does in a unity
-#   build; Qt leaves them out of it on Windows and Linux, where Gui's Windows files clash with each
-#   other, so those stay files of their own;
-# - HarfBuzz's font subsetting is left out: only Qt's PDF writer uses it, and that is off.
+# Qt, to shorten that first build on a small machine. Everything Qt has an option for is set through
+# that option (qt-small.sh); this file changes only the two things Qt has none for, once every target
+# exists. Each depends on a name in Qt 6.8's own build, and a later Qt may need it looked at again:
+# - Gui and the bundled HarfBuzz compile as a few large files, as the rest of Qt does under
+#   QT_UNITY_BUILD: src/gui/CMakeLists.txt turns the unity build off for Gui on Windows and Unix
+#   by hand ("X11 define clashes/Windows oddities"), and Qt's third-party libraries are never in it.
+#   Gui's Windows files, which do clash with each other, stay files of their own;
+# - HarfBuzz's font subsetting (hb-subset*.cc) is left out: only Qt's PDF writer uses it, and
+#   FEATURE_pdf is off, but no feature of Qt's removes those files.
 if(NOT COMMAND tonavik_small_qt)
     function(tonavik_small_qt)
         foreach(target Gui BundledHarfbuzz)
