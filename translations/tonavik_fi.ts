@@ -612,7 +612,7 @@ Sammenlign med det, du fandt for længderne.</source>
 
 Selvitä, mitkä kielten pituudet soivat hyvin yhteen.
 
-Millä kielten pituuksilla kaksi kieltä kuulostavat YHDELTÄ säveleltä,
+Millä kielten pituuksilla kielet kuulostavat YHDELTÄ säveleltä,
 kun ne soivat yhtä aikaa?
 
 Jotkin kielten pituudet kuulostavat kauniilta sopusoinnulta. Mitkä?

@@ -634,9 +634,9 @@ Mældu lengd stutta strengsins og langa strengsins fyrir hvern
 fallegan samhljóm. Sérðu reglu í hlutfallinu milli lengdar stutta
 strengsins og lengdar langa strengsins?
 
-Skoðaðu nú tíðnina í staðinn. Sérðu reglu í hlutfallinu milli
+Skoðaðu nú tíðnirnar í staðinn. Sérðu reglu í hlutfallinu milli
 tíðni strengjanna tveggja þegar þeir hljóma vel saman?
-Berðu það saman við það sem þú fannst fyrir lengdirnar.</translation>
+Berðu það saman við niðurstöðuna fyrir lengdirnar.</translation>
     </message>
 </context>
 <context>
