@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Giver partialtonerne den styrke, de havde ved start.</source>
-        <translation>Palauttaa osasävelille niiden voimakkuuden alkutilanteesta.</translation>
+        <translation>Palauttaa osasävelten voimakkuudet sellaisiksi kuin ne olivat alussa.</translation>
     </message>
     <message>
         <source>Klang som en klarinet: kun de ulige partialtoner.</source>

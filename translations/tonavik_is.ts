@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Gammelt træsnit</source>
-        <translation>Gömul tréristumynd</translation>
+        <translation>Gömul trérista</translation>
     </message>
     <message>
         <source>Et gammelt træsnit af en lærd ved et instrument med mange strenge og hængende lodder.</source>
-        <translation>Gömul tréristumynd af lærðum manni við hljóðfæri með mörgum strengjum og hangandi lóðum.</translation>
+        <translation>Gömul trérista af lærðum manni við hljóðfæri með mörgum strengjum og hangandi lóðum.</translation>
     </message>
     <message>
         <source>Middelalderligt billede</source>
