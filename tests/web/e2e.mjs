@@ -282,6 +282,8 @@ async function pageLanguages(browser) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale });
     const page = await context.newPage();
     await page.goto(url);
+    // Loaded whole, so that closing the page cuts no download short.
+    await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 });
     const shown = await page.evaluate(() => [document.documentElement.lang, document.getElementById("prompt-text").textContent]);
     check(shown[0] === language && shown[1] === prompt, `browser in ${locale}: the page in ${language} (${shown.join(": ")})`);
     await context.close();
