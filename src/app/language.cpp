@@ -65,7 +65,8 @@ QString ChooseLanguage(const QStringList& preferred, const QStringList& availabl
                 break;
             name.truncate(cut);
         }
-        // Every Norwegian reads Bokmål, whichever written form the desktop asks for.
+        // Plain Norwegian ("no") names no written form: Bokmål serves it, and a Nynorsk reader too
+        // where Nynorsk is not built in.
         if (isNorwegian(language) && available.contains(QLatin1String("nb")))
             return QStringLiteral("nb");
     }

@@ -11,7 +11,7 @@ QStringList BuiltInLanguages();
 
 // The first of the preferred languages (best first, as QLocale::uiLanguages() lists them) that
 // the program speaks; Danish when Danish comes first, or nothing matches. Tags that name no
-// known language ("C" among them) are passed over; any Norwegian is served by Bokmål.
+// known language ("C" among them) are passed over; plain Norwegian ("no") is served by Bokmål.
 QString ChooseLanguage(const QStringList& preferred, const QStringList& available);
 
 // The user's language, chosen from the system's list of display languages; where the platform's

@@ -101,17 +101,25 @@ void TestLanguage::choice_data()
     QTest::addRow("a third language") << QStringList{"de-AT", "en"} << QStringList{"de", "en"} << "de";
     QTest::addRow("a regional translation") << QStringList{"en-GB"} << QStringList{"en", "en_GB"} << "en_GB";
     // With the languages the program has.
-    const QStringList all{"de", "en", "nb", "sv"};
+    const QStringList all{"de", "en", "fi", "is", "nb", "nn", "sv"};
     QTest::addRow("Swedish") << QStringList{"sv-SE", "sv"} << all << "sv";
     QTest::addRow("Swedish in Finland") << QStringList{"sv-FI"} << all << "sv";
     QTest::addRow("German in Switzerland") << QStringList{"de-CH", "de"} << all << "de";
     QTest::addRow("Bokmål") << QStringList{"nb-NO", "nb"} << all << "nb";
     QTest::addRow("Norwegian") << QStringList{"no"} << all << "nb";
-    QTest::addRow("Nynorsk") << QStringList{"nn-NO", "nn"} << all << "nb";
-    QTest::addRow("Nynorsk before English") << QStringList{"nn", "en"} << all << "nb";
-    QTest::addRow("a language it lacks falls through") << QStringList{"fi-FI", "sv-FI"} << all << "sv";
+    QTest::addRow("Norwegian in Norway") << QStringList{"no-NO"} << all << "nb";
+    QTest::addRow("Nynorsk") << QStringList{"nn-NO", "nn"} << all << "nn";
+    QTest::addRow("Nynorsk before Bokmål") << QStringList{"nn-NO", "nb-NO"} << all << "nn";
+    QTest::addRow("Bokmål before Nynorsk") << QStringList{"nb-NO", "nn-NO"} << all << "nb";
+    QTest::addRow("Nynorsk before English") << QStringList{"nn", "en"} << all << "nn";
+    // A Norwegian written form the program lacks is served by the other.
+    QTest::addRow("Nynorsk without its translation") << QStringList{"nn-NO", "en"} << QStringList{"en", "nb"} << "nb";
+    QTest::addRow("Finnish") << QStringList{"fi-FI", "sv-FI"} << all << "fi";
+    QTest::addRow("Swedish before Finnish") << QStringList{"sv-FI", "fi-FI"} << all << "sv";
+    QTest::addRow("Icelandic") << QStringList{"is-IS"} << all << "is";
+    QTest::addRow("a language it lacks falls through") << QStringList{"fo-FO", "is-IS"} << all << "is";
     // Nobody asked for English: a Nordic reader reads Danish rather than a language not listed.
-    QTest::addRow("only languages it lacks") << QStringList{"fo-FO", "is"} << all << "";
+    QTest::addRow("only languages it lacks") << QStringList{"fo-FO", "kl-GL"} << all << "";
     // A tag Qt does not know (it reads it as the C locale) says nothing about Danish.
     for (const char* unknown : {"xx", "sco", "li", "csb", "ie", "ltg", "tok"})
         QTest::addRow("%s before English", unknown) << QStringList{unknown, "en"} << all << "en";
@@ -122,8 +130,10 @@ void TestLanguage::choice_data()
     QTest::addRow("Windows: English in Denmark") << QStringList{"en-DK", "da-DK"} << all << "en";
     QTest::addRow("Windows: English, then Danish") << QStringList{"en-GB", "da-DK"} << all << "en";
     QTest::addRow("Windows: Northern Sami, then Bokmål") << QStringList{"se-NO", "nb-NO"} << all << "nb";
-    QTest::addRow("Windows: Nynorsk") << QStringList{"nn-NO"} << all << "nb";
-    QTest::addRow("Windows: Swedish in Finland") << QStringList{"fi-FI", "sv-FI"} << all << "sv";
+    QTest::addRow("Windows: Nynorsk") << QStringList{"nn-NO"} << all << "nn";
+    QTest::addRow("Windows: Finnish, then Swedish") << QStringList{"fi-FI", "sv-FI"} << all << "fi";
+    QTest::addRow("Windows: Swedish in Finland, then Finnish") << QStringList{"sv-FI", "fi-FI"} << all << "sv";
+    QTest::addRow("Windows: Icelandic, then English") << QStringList{"is-IS", "en-US"} << all << "is";
     QTest::addRow("Windows: Serbian in Latin, then German") << QStringList{"sr-Latn-RS", "de-DE"} << all << "de";
     QTest::addRow("Windows: Chinese, then English") << QStringList{"zh-Hans-CN", "en-US"} << all << "en";
     QTest::addRow("Windows: German in Switzerland") << QStringList{"de-CH"} << all << "de";
@@ -149,9 +159,14 @@ void TestLanguage::fromTheEnvironment_data()
     QTest::addRow("LANG Austrian") << QStringList{"LANG=de_AT.UTF-8"} << "[de] ,";
     QTest::addRow("LANG Swedish") << QStringList{"LANG=sv_SE.UTF-8"} << "[sv] ,";
     QTest::addRow("LANG Bokmål") << QStringList{"LANG=nb_NO.UTF-8"} << "[nb] ,";
-    QTest::addRow("LANG Nynorsk") << QStringList{"LANG=nn_NO.UTF-8"} << "[nb] ,";
+    QTest::addRow("LANG Nynorsk") << QStringList{"LANG=nn_NO.UTF-8"} << "[nn] ,";
     QTest::addRow("LANGUAGE Norwegian") << QStringList{"LANGUAGE=no", "LANG=en_US.UTF-8"} << "[nb] .";
-    QTest::addRow("LANG Finnish") << QStringList{"LANG=fi_FI.UTF-8"} << "[] ,";
+    QTest::addRow("LANGUAGE Bokmål in Nynorsk") << QStringList{"LANGUAGE=nb", "LANG=nn_NO.UTF-8"} << "[nb] ,";
+    QTest::addRow("LANG Finnish") << QStringList{"LANG=fi_FI.UTF-8"} << "[fi] ,";
+    QTest::addRow("LANG Swedish in Finland") << QStringList{"LANG=sv_FI.UTF-8"} << "[sv] ,";
+    QTest::addRow("Swedish before Finnish in LANGUAGE")
+        << QStringList{"LANGUAGE=sv:fi", "LANG=fi_FI.UTF-8"} << "[sv] ,";
+    QTest::addRow("LANG Icelandic") << QStringList{"LANG=is_IS.UTF-8"} << "[is] ,";
     QTest::addRow("LANG Faroese") << QStringList{"LANG=fo_FO.UTF-8"} << "[] ,";
     QTest::addRow("C") << QStringList{"LC_ALL=C"} << "[] .";
     QTest::addRow("POSIX") << QStringList{"LANG=POSIX"} << "[] .";
@@ -159,8 +174,8 @@ void TestLanguage::fromTheEnvironment_data()
     QTest::addRow("Danish first in LANGUAGE") << QStringList{"LANGUAGE=da:en", "LANG=en_US.UTF-8"} << "[] .";
     QTest::addRow("English words, Danish numbers") << QStringList{"LANGUAGE=en", "LANG=da_DK.UTF-8"} << "[en] ,";
     QTest::addRow("Swedish words, English numbers") << QStringList{"LANGUAGE=sv", "LANG=en_GB.UTF-8"} << "[sv] .";
-    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=fi:en:da", "LANG=da_DK.UTF-8"} << "[en] ,";
-    QTest::addRow("German first in LANGUAGE") << QStringList{"LANGUAGE=fi:de:en", "LANG=da_DK.UTF-8"} << "[de] ,";
+    QTest::addRow("English first in LANGUAGE") << QStringList{"LANGUAGE=fo:en:da", "LANG=da_DK.UTF-8"} << "[en] ,";
+    QTest::addRow("German first in LANGUAGE") << QStringList{"LANGUAGE=fo:de:en", "LANG=da_DK.UTF-8"} << "[de] ,";
     QTest::addRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=da_DK.UTF-8"} << "[en] ,";
     QTest::addRow("LC_ALL over LANG") << QStringList{"LC_ALL=da_DK.UTF-8", "LANG=en_US.UTF-8"} << "[] ,";
     // As gettext does, LANGUAGE counts only outside the C and POSIX locales.
@@ -243,11 +258,17 @@ void TestLanguage::qtFollows_data()
                              << "&Undo";
     QTest::addRow("German") << "de"
                             << "&Rückgängig";
-    // Debian has Qt's texts in Nynorsk only, and none in Swedish.
+    QTest::addRow("Finnish") << "fi"
+                             << "&Kumoa";
+    QTest::addRow("Nynorsk") << "nn"
+                             << "&Angra";
+    // Debian has Qt's texts in Nynorsk only, and none in Swedish or Icelandic.
     QTest::addRow("Bokmål") << "nb"
                             << "&Angra";
     QTest::addRow("Swedish") << "sv"
                              << "&Undo";
+    QTest::addRow("Icelandic") << "is"
+                               << "&Undo";
 }
 
 void TestLanguage::qtFollows()

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "core/view/strings.h"
 #include "support/form_fixture.h"
 #include "support/language.h"
@@ -145,6 +146,7 @@ private slots:
     void stacking();
     void memoTexts();
     void captionsShowWhole();
+    void facesAsLargeAsDanish();
     void memoLinesStayWhole_data();
     void memoLinesStayWhole();
     void window();
@@ -530,6 +532,29 @@ void TestLayout::captionsShowWhole()
     f->PartialtonerClick();
     const QImage header = f->Panel7->grab().toImage();
     QVERIFY(f->Panel7->x() + leftmostInk(header) >= 0);
+}
+
+// A translation is worded to fit: no control takes a smaller face for it than for the Danish text.
+void TestLayout::facesAsLargeAsDanish()
+{
+    const auto faces = [] {
+        FormFixture f(false);
+        QHash<QString, int> sizes;
+        for (const auto& [name, w] : NamedControls(f.form()))
+            sizes.insert(name, QFontInfo(w->font()).pixelSize());
+        return sizes;
+    };
+    const QHash<QString, int> shown = faces();
+    UseLanguage(QString());
+    const QHash<QString, int> danish = faces();
+    PinRowLanguage();
+    QStringList smaller;
+    for (auto face = shown.begin(); face != shown.end(); ++face)
+        if (face.value() < danish.value(face.key()))
+            smaller
+                << QStringLiteral("%1 (%2 px, in Danish %3)").arg(face.key()).arg(face.value()).arg(danish[face.key()]);
+    smaller.sort();
+    QVERIFY2(smaller.isEmpty(), qPrintable(smaller.join(QStringLiteral(", "))));
 }
 
 void TestLayout::memoLinesStayWhole_data()

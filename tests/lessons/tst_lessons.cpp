@@ -112,6 +112,33 @@ LessonWords rowLessonWords()
           {"4 – sehr guter Zusammenklang", "3 – guter Zusammenklang, aber es beginnt rau zu klingen",
            "2 – der Zusammenklang ist noch zu hören, aber es klingt sehr rau",
            "1 – der Zusammenklang ist fast verschwunden", "0 – Dissonanz. Kein schöner Zusammenklang."}}},
+        {"nn",
+         {{"Liten ters", "Stor ters", "Kvart", "Kvint", "Liten sekst", "Stor sekst", "Oktav"},
+          "hugsereglane:",
+          "dei to første tonane i",
+          "frå første til andre " + s,
+          "frå første " + s + " til " + s,
+          {"4 - svært god samklang", "3 - god samklang, men han byrjar å skurre",
+           "2 - samklangen kan høyrast, men det skurrar mykje", "1 - samklangen er nesten borte",
+           "0 - dissonans. Ingen fin samklang."}}},
+        {"fi",
+         {{"Pieni terssi", "Suuri terssi", "Kvartti", "Kvintti", "Pieni seksti", "Suuri seksti", "Oktaavi"},
+          "muistisääntöjä:",
+          "kaksi ensimmäistä säveltä",
+          "ensimmäisestä " + s + "-tavusta toiseen",
+          "tavusta " + s + " tavuun " + s,
+          {"4 - erittäin hyvä sopusointu", "3 - hyvä sopusointu, mutta se alkaa kuulostaa karhealta",
+           "2 - sopusoinnun kuulee vielä, mutta se kuulostaa hyvin karhealta", "1 - sopusointu on melkein kadonnut",
+           "0 - dissonanssi. Ei kaunista sopusointua."}}},
+        {"is",
+         {{"Lítil þríund", "Stór þríund", "Ferund", "Fimmund", "Lítil sexund", "Stór sexund", "Áttund"},
+          "minnisreglur:",
+          "fyrstu tveir tónarnir í",
+          "frá fyrsta til annars " + s,
+          "frá " + s + " til " + s,
+          {"4 - mjög góður samhljómur", "3 - góður samhljómur, en farinn að verða hrjúfur",
+           "2 - samhljómurinn heyrist enn, en hann er mjög hrjúfur", "1 - samhljómurinn er næstum horfinn",
+           "0 - ómstríða. Enginn fallegur samhljómur."}}},
     };
     return words.value(RowLanguage());
 }
@@ -309,6 +336,9 @@ void TestLessons::aidsSpanTheirIntervals()
         {"O Tannenbaum", {{"O", "Tan", "nen", "baum"}, {0, 5, 5, 5}}},                     // D G G G
         {"Treulich geführt", {{"Treu", "lich", "ge", "führt"}, {0, 5, 5, 5}}},             // C F F F
         {"Morgen kommt der Weihnachtsmann", {{"Mor", "gen", "kommt", "der", "Weih"}, {0, 0, 7, 7, 9}}},
+        {"Jaakko kulta", {{"Jaak", "ko", "kul", "ta"}, {0, 2, 4, 0}}},                  // C D E C
+        {"Tuiki tuiki tähtönen", {{"tui", "ki", "tui", "ki", "täh"}, {0, 0, 7, 7, 9}}}, // C C G G A
+        {"Gamli Nói", {{"Gam", "li", "Nó", "i"}, {0, 0, 0, 4}}},                        // C C C E
     };
     // The aids' words in each language: the intervals, and how an aid points at two notes.
     const LessonWords words = rowLessonWords();

@@ -267,8 +267,32 @@ async function tablet(browser) {
   await context.close();
 }
 
+// The page's own words in the language the program will speak, from the browser's languages.
+async function pageLanguages(browser) {
+  const rows = [
+    ["nn-NO", "nn", "Klikk eller trykk her for å byrje"],
+    ["nb-NO", "nb", "Klikk eller trykk her for å begynne"],
+    ["no", "nb", "Klikk eller trykk her for å begynne"],
+    ["fi-FI", "fi", "Aloita napsauttamalla tai napauttamalla tästä"],
+    ["sv-FI", "sv", "Klicka eller tryck här för att börja"],
+    ["is-IS", "is", "Smelltu eða pikkaðu hér til að byrja"],
+    ["fo-FO", "da", "Klik eller tryk her for at begynde"],
+  ];
+  for (const [locale, language, prompt] of rows) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale });
+    const page = await context.newPage();
+    await page.goto(url);
+    // Loaded whole, so that closing the page cuts no download short.
+    await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 });
+    const shown = await page.evaluate(() => [document.documentElement.lang, document.getElementById("prompt-text").textContent]);
+    check(shown[0] === language && shown[1] === prompt, `browser in ${locale}: the page in ${language} (${shown.join(": ")})`);
+    await context.close();
+  }
+}
+
 const browser = await launch();
 try {
+  await pageLanguages(browser);
   await desktop(browser);
   await tablet(browser);
 } catch (error) {
