@@ -31,7 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 using namespace std::chrono_literals;
-using sound::Margin;
+using sound::GiveUp;
 using sound::Outcome;
 using sound::Report;
 using sound::Request;
@@ -46,8 +46,6 @@ constexpr unsigned BufferUs = 250000;
 constexpr unsigned PeriodUs = 25000;
 // An open that fails only after this long met a server that hung, not one that is absent.
 constexpr auto HungOpen = 1s;
-// The program gives a stuck playback up after this long; the worker stops asking by then too.
-constexpr auto GiveUp = 60s;
 
 // Set by the program for the worker it starts: the number of the program's descriptor that holds
 // the program's own executable, which the worker checks against its own.
@@ -132,7 +130,7 @@ snd_pcm_t* openAnswering(Clock::time_point start)
 // is waited for until it has played that, so that the playback counts as stuck until then.
 Outcome playOut(snd_pcm_t* pcm, const Clip& clip, Clock::time_point start)
 {
-    const auto due = Clock::now() + clip.length() + Margin;
+    const auto due = Clock::now() + clip.length() + SoundMargin;
     std::size_t done = 0;
     while (done < clip.frameCount() && Clock::now() < due) {
         const auto written = snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);

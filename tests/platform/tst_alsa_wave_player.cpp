@@ -198,10 +198,10 @@ QString loaderPath()
 }
 
 // The test runs itself as a child program with this variable set to what the child should do:
-// "end": play twice into a device that never takes the sound, say how long each took, and end;
+// "end": play three times into a device that never takes the sound, say how long each took, and end;
 // "three": play the three lengths of the single-strings sequence, say how long each took, and end;
 // "kill": as "three", with its idle sound worker killed after the first sound;
-// "minute": as "end", a minute apart;
+// "minute": play twice into a device that never takes the sound, a minute apart;
 // "wait": play once, say how long it took, and wait to be ended by a signal;
 // "init": as the first process of a private process-id space, start the child "decoy" with
 // SIGCHLD ignored and end as it ends.
@@ -275,9 +275,10 @@ int runChild(const QByteArray& what)
     AlsaWavePlayer player;
     if (what == "decoy")
         return playWithDecoy(player);
-    const std::vector<int> lengths = what == "three" || what == "kill"   ? std::vector{2000, 500, 1500}
-                                     : what == "end" || what == "minute" ? std::vector{1000, 1000}
-                                                                         : std::vector{1000};
+    const std::vector<int> lengths = what == "three" || what == "kill" ? std::vector{2000, 500, 1500}
+                                     : what == "end"                   ? std::vector{1000, 1000, 1000}
+                                     : what == "minute"                ? std::vector{1000, 1000}
+                                                                       : std::vector{1000};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         if (i == 1 && what == "kill")
             killWorkers();
@@ -329,7 +330,8 @@ private slots:
     void stuckPlaybackEndsWithTheProgram();
     void lateServerPlaysLate_data();
     void lateServerPlaysLate();
-    void suspendedSinkFreezesOnce();
+    void suspendedSinkFreezesTwiceAtMost();
+    void stalledSequenceIsHeardWhole();
     void commandThatEnds_data();
     void commandThatEnds();
     void signalEndsStuckCommands_data();
@@ -442,6 +444,7 @@ void TestAlsaWavePlayer::stalledServer()
 
     const Bytes sound = waveImage(makeSamples(1000));
     qint64 firstMs = 0;
+    qint64 secondMs = 0;
     qint64 laterMs = 0;
     Usage stuck;
     Usage later;
@@ -456,6 +459,7 @@ void TestAlsaWavePlayer::stalledServer()
         if (stopper.joinable())
             stopper.join();
         std::this_thread::sleep_for(std::chrono::milliseconds(stoppedMs));
+        secondMs = msToPlay(player, sound);
         stuck = usageNow();
         for (int i = 0; i < 4; ++i)
             laterMs = std::max(laterMs, msToPlay(player, sound));
@@ -463,6 +467,8 @@ void TestAlsaWavePlayer::stalledServer()
     });
     QCOMPARE(printed, QByteArray());
     QVERIFY2(firstMs <= longestWaitMs, qPrintable(QStringLiteral("first sound: %1 ms").arg(firstMs)));
+    // The second sound waits its own bound for the device; then it counts as stuck.
+    QVERIFY2(secondMs <= longestWaitMs, qPrintable(QStringLiteral("second sound: %1 ms").arg(secondMs)));
     QVERIFY2(laterMs < AtOnceMs, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
     QVERIFY2(later == stuck, qPrintable(describe(stuck) + QStringLiteral(" grew to ") + describe(later)));
     QVERIFY2(stuck.threads <= usual.threads + 2 && stuck.descriptors <= usual.descriptors + 16,
@@ -496,9 +502,11 @@ void TestAlsaWavePlayer::stuckPlaybackEndsWithTheProgram()
     const qint64 endMs = sinceLastSound.elapsed();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(ms.size(), 2);
+    QCOMPARE(ms.size(), 3);
     QVERIFY2(ms[0].toInt() <= 3300, ms[0].constData());
-    QVERIFY2(ms[1].toInt() < AtOnceMs, ms[1].constData());
+    // The second waits its own bound for the device; then it counts as stuck.
+    QVERIFY2(ms[1].toInt() <= 3300, ms[1].constData());
+    QVERIFY2(ms[2].toInt() < AtOnceMs, ms[2].constData());
     QVERIFY2(endMs < PromptlyMs, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
     QVERIFY(!sandbox.readers().isEmpty());
     for (qint64 reader : sandbox.readers())
@@ -542,9 +550,46 @@ void TestAlsaWavePlayer::lateServerPlaysLate()
                             .arg(warmUp.size() + sound.size())));
 }
 
-// A sink that takes sound but never plays it: one bounded wait, then later sounds return at once
-// until it plays again.
-void TestAlsaWavePlayer::suspendedSinkFreezesOnce()
+// The server stops for 2.5 s as the single-strings sequence starts: the first tone plays late and
+// outlives its bound, each later sound waits for the device within its own, and every sound of the
+// sequence is heard whole, late.
+void TestAlsaWavePlayer::stalledSequenceIsHeardWhole()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    const Bytes warmUp = makeSamples(100);
+    player.play(waveImage(warmUp));
+    QByteArray heard = toQByteArray(warmUp);
+    std::vector<Bytes> sequence;
+    int seed = 1;
+    for (int ms : {1500, 500, 1500, 500, 3000}) {
+        sequence.push_back(makeSamples(ms, seed++));
+        heard += toQByteArray(sequence.back());
+    }
+    sandbox.freeze();
+    std::thread thawer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        sandbox.thaw();
+    });
+    QStringList late;
+    for (const Bytes& samples : sequence) {
+        const qint64 bound = qint64(samples.size()) * 1000 / 22050 + MarginMs;
+        const qint64 ms = msToPlay(player, waveImage(samples));
+        if (ms > bound + 300)
+            late << QStringLiteral("%1 ms, bound %2").arg(ms).arg(bound);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the sequence's timer
+    }
+    thawer.join();
+    QVERIFY2(late.isEmpty(), qPrintable(late.join(QStringLiteral("; "))));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured() == heard; }, 5000),
+             qPrintable(QStringLiteral("captured %1 bytes of %2").arg(sandbox.captured().size()).arg(heard.size())));
+}
+
+// A sink that takes sound but never plays it: the sound's bounded wait and the next sound's, then
+// later sounds return at once until it plays again.
+void TestAlsaWavePlayer::suspendedSinkFreezesTwiceAtMost()
 {
     AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
     if (!sandbox.isReady())
@@ -555,8 +600,10 @@ void TestAlsaWavePlayer::suspendedSinkFreezesOnce()
     const qint64 first = msToPlay(player, waveImage(makeSamples(1000)));
     std::this_thread::sleep_for(std::chrono::seconds(1)); // the pupil clicks again
     const qint64 second = msToPlay(player, waveImage(makeSamples(1000)));
+    const qint64 third = msToPlay(player, waveImage(makeSamples(1000)));
     QVERIFY2(first < 1000 + MarginMs + 300, qPrintable(QStringLiteral("first sound: %1 ms").arg(first)));
-    QVERIFY2(second < AtOnceMs, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
+    QVERIFY2(second < 1000 + MarginMs + 300, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
+    QVERIFY2(third < AtOnceMs, qPrintable(QStringLiteral("third sound: %1 ms").arg(third)));
     QVERIFY(sandbox.suspendSink(false));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const qint64 resumed = msToPlay(player, waveImage(makeSamples(1000)));
