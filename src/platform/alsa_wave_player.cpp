@@ -53,6 +53,8 @@ const char* describe(Outcome outcome)
         return "the device opened too late; dropped";
     case Outcome::Overdue:
         return "the device stopped taking the sound; the rest was dropped";
+    case Outcome::NoThread:
+        return "the sound worker could not start its thread; no sound";
     }
     return "";
 }
@@ -141,13 +143,15 @@ private:
         iovec part{const_cast<void*>(bytes), size};
         message.msg_iov = &part;
         message.msg_iovlen = 1;
+        // However the socket answers, the sound's bound holds: it may say it has room and then
+        // take nothing.
         for (;;) {
             if (::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(size))
                 return true;
             if (errno != EAGAIN && errno != EINTR)
                 return false;
             pollfd room{m_socket, POLLOUT, 0};
-            if (::poll(&room, 1, msUntil(deadline)) == 0) {
+            if (Clock::now() >= deadline || ::poll(&room, 1, msUntil(deadline)) == 0) {
                 errno = ETIMEDOUT;
                 return false;
             }

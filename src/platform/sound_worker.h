@@ -37,7 +37,7 @@ struct Request {
 };
 constexpr std::size_t ChunkBytes = 16384;
 
-enum class Outcome : std::uint8_t { Played, NoDevice, OpenedLate, Overdue };
+enum class Outcome : std::uint8_t { Played, NoDevice, OpenedLate, Overdue, NoThread };
 
 struct Report {
     bool done = false; // else the device has opened

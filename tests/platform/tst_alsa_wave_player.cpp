@@ -29,8 +29,18 @@ using tonavik::test::AlsaSandbox;
 using Bytes = std::vector<std::uint8_t>;
 
 // How a child program is started: as usual, through the dynamic loader, from a file deleted while
-// it runs, or both.
-enum class Start { AsUsual, ThroughLoader, FromDeletedFile, ThroughLoaderFromDeletedFile };
+// it runs, or both; from a path with a newline in it, as usual or through the loader; as the first
+// process of a process-id space of its own, or inside one that sees the host's /proc.
+enum class Start {
+    AsUsual,
+    ThroughLoader,
+    FromDeletedFile,
+    ThroughLoaderFromDeletedFile,
+    FromPathWithNewline,
+    ThroughLoaderFromPathWithNewline,
+    AsFirstOfItsProcessSpace,
+    InProcessSpaceWithHostProc,
+};
 
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(AlsaSandbox::Kind)
@@ -177,6 +187,18 @@ QList<qint64> workerPids()
             pids << pid;
     }
     return pids;
+}
+
+// The part of a sound worker that calls ALSA: the child of the process the program started.
+qint64 playerOf(qint64 worker)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && stateAndParent(pid).value(1).toLongLong() == worker)
+            return pid;
+    }
+    return 0;
 }
 
 void killWorkers()
@@ -344,6 +366,10 @@ private slots:
     void lostWorkerIsReplaced();
     void workerLostWhileOpeningIsReplaced();
     void workerThatCannotCheckItsProgramEnds();
+    void workerWithoutItsThreadEndsQuietly();
+    void handOverKeepsTheBound();
+    void stoppedWorkerEndsWithTheProgram_data();
+    void stoppedWorkerEndsWithTheProgram();
     void workerIsNamed();
     void reusedWorkerNumberIsLeftAlone();
 };
@@ -440,7 +466,9 @@ void TestAlsaWavePlayer::stalledServer()
     const Usage usual = usageNow();
     const QList<qint64> workers = workerPids();
     QCOMPARE(workers.size(), 1);
-    const Usage workerUsual = usageOf(workers[0]);
+    const qint64 alsaCaller = playerOf(workers[0]);
+    QVERIFY(alsaCaller > 0);
+    const Usage workerUsual = usageOf(alsaCaller);
 
     const Bytes sound = waveImage(makeSamples(1000));
     qint64 firstMs = 0;
@@ -479,7 +507,7 @@ void TestAlsaWavePlayer::stalledServer()
         QTest::qWaitFor([&] { return usageNow() == usual; }, 3000),
         qPrintable(describe(usageNow()) + QStringLiteral(" after the server answered, usually ") + describe(usual)));
     // The worker is done with the stuck playback once it holds what it held before it.
-    (void)QTest::qWaitFor([&] { return usageOf(workers[0]) == workerUsual; }, 3000);
+    (void)QTest::qWaitFor([&] { return usageOf(alsaCaller) == workerUsual; }, 3000);
     const Bytes afterwards = makeSamples(500, 1);
     player.play(waveImage(afterwards));
     QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured().endsWith(toQByteArray(afterwards)); }, 2000),
@@ -723,6 +751,13 @@ void TestAlsaWavePlayer::playsHoweverStarted_data()
     QTest::newRow("from a deleted file") << Start::FromDeletedFile << none << false << qint64(-1) << capture;
     QTest::newRow("through the loader from a deleted file")
         << Start::ThroughLoaderFromDeletedFile << none << false << qint64(-1) << capture;
+    QTest::newRow("from a path with a newline") << Start::FromPathWithNewline << none << false << qint64(-1) << capture;
+    QTest::newRow("through the loader from a path with a newline")
+        << Start::ThroughLoaderFromPathWithNewline << none << false << qint64(-1) << capture;
+    QTest::newRow("as the first process of its process-id space")
+        << Start::AsFirstOfItsProcessSpace << none << false << qint64(-1) << capture;
+    QTest::newRow("in a process-id space with the host's /proc")
+        << Start::InProcessSpaceWithHostProc << none << false << qint64(-1) << capture;
     const QString variable = QStringLiteral("TONAVIK_SOUND_WORKER=");
     QTest::newRow("worker variable") << Start::AsUsual << QStringList{variable + '1'} << false << qint64(-1) << capture;
     QTest::newRow("worker variable naming the parent")
@@ -760,11 +795,33 @@ void TestAlsaWavePlayer::playsHoweverStarted()
         environment.insert(QString::fromLatin1(UnlinkVariable), copy);
         program = copy;
     }
+    if (start == Start::FromPathWithNewline || start == Start::ThroughLoaderFromPathWithNewline) {
+        const QString copy = folder.filePath(QStringLiteral("tona\nvik"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        program = copy;
+    }
     QStringList arguments;
-    if (start == Start::ThroughLoader || start == Start::ThroughLoaderFromDeletedFile) {
+    if (start == Start::ThroughLoader || start == Start::ThroughLoaderFromDeletedFile ||
+        start == Start::ThroughLoaderFromPathWithNewline) {
         arguments = QStringList{program};
         program = loaderPath();
         QVERIFY(!program.isEmpty());
+    }
+    if (start == Start::AsFirstOfItsProcessSpace || start == Start::InProcessSpaceWithHostProc) {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("unshare is not installed");
+        if (::geteuid() != 0)
+            arguments << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+        arguments << QStringLiteral("--pid") << QStringLiteral("--fork");
+        // A container's entry program; or a program that a shell started, /proc left as it was.
+        if (start == Start::AsFirstOfItsProcessSpace)
+            arguments << QStringLiteral("--mount-proc") << program;
+        else
+            arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c") << QStringLiteral("\"$0\"; exit $?")
+                      << program;
+        program = unshare;
     }
     child.setProcessEnvironment(environment);
     int pair[2] = {-1, -1};
@@ -785,6 +842,8 @@ void TestAlsaWavePlayer::playsHoweverStarted()
             ::close(fd);
     QVERIFY(finished);
     QByteArray printed = child.readAllStandardError();
+    if (printed.startsWith("unshare:"))
+        QSKIP(printed.constData());
     // Under a file size limit, the sound server's client library says that it takes the socket.
     if (fileLimit >= 0)
         printed.replace("ftruncate() failed: File too large\n", "");
@@ -904,6 +963,124 @@ void TestAlsaWavePlayer::workerThatCannotCheckItsProgramEnds()
     QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
     QCOMPARE(sandbox.captured(), QByteArray());
     QCOMPARE(printed.count(QStringLiteral("no sound after")), 3);
+}
+
+// A worker that cannot start its thread (here no thread's stack can be had) ends without an abort
+// or a core file, and the program says what became of each sound.
+void TestAlsaWavePlayer::workerWithoutItsThreadEndsQuietly()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    child.setProcessEnvironment(environment);
+    child.setChildProcessModifier([] {
+        // A new thread's stack is as large as the main thread may grow: larger than any machine.
+        rlimit stack = {};
+        ::getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = std::min<rlim_t>(rlim_t(1) << 44, stack.rlim_max);
+        ::setrlimit(RLIMIT_STACK, &stack);
+    });
+    startChild(child, "three");
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
+    QVERIFY2(!printed.contains(QStringLiteral("terminate")), qPrintable(printed));
+    QCOMPARE(printed.count(QStringLiteral("could not start its thread")), 3);
+}
+
+// A socket that keeps saying it has room and then takes nothing holds no sound past its bound.
+void TestAlsaWavePlayer::handOverKeepsTheBound()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+    startChild(child, "three", strace,
+               {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                QStringLiteral("trace=sendmsg"), QStringLiteral("-e"), QStringLiteral("inject=sendmsg:error=EAGAIN"),
+                QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> ms = child.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(ms.size(), 3);
+    int i = 0;
+    for (int length : {2000, 500, 1500}) {
+        QVERIFY2(ms[i].toInt() <= length + MarginMs + 300, ms[i].constData());
+        ++i;
+    }
+    QCOMPARE(sandbox.captured(), QByteArray());
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(printed.contains(QStringLiteral("the hand-over to the sound worker failed")), qPrintable(printed));
+}
+
+// The worker is stopped (SIGSTOP), and then the program is killed: the worker and what its ALSA
+// started end with it; where the worker has a process-id space of its own, even when every process
+// of the worker's group was stopped.
+void TestAlsaWavePlayer::stoppedWorkerEndsWithTheProgram_data()
+{
+    QTest::addColumn<bool>("wholeGroup");
+    QTest::newRow("the worker stopped") << false;
+    QTest::newRow("its whole group stopped") << true;
+}
+
+void TestAlsaWavePlayer::stoppedWorkerEndsWithTheProgram()
+{
+    QFETCH(bool, wholeGroup);
+    AlsaSandbox sandbox(AlsaSandbox::Kind::NeverRead);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    startChild(child, "wait");
+    QVERIFY(child.waitForReadyRead(10000));
+    QVERIFY(!sandbox.readers().isEmpty());
+    const auto program = static_cast<pid_t>(child.processId());
+    // The worker leads a process group of its own, which holds all of it.
+    pid_t group = 0;
+    QList<qint64> members;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && stateAndParent(pid).value(1).toLongLong() == program)
+            group = static_cast<pid_t>(pid);
+    }
+    QVERIFY(group > 0 && ::getpgid(group) == group);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && ::getpgid(static_cast<pid_t>(pid)) == group)
+            members << pid;
+    }
+    QVERIFY(members.size() >= 3); // the worker, the shell ALSA started, and its command
+    const auto space = [](const QByteArray& pid) {
+        char link[64] = {};
+        return QByteArray(link, std::max<ssize_t>(0, ::readlink("/proc/" + pid + "/ns/pid", link, sizeof link)));
+    };
+    const bool separate = space(QByteArray::number(sandbox.readers().value(0))) != space("self");
+    struct Ended {
+        pid_t group;
+        ~Ended() { ::kill(-group, SIGKILL); }
+    } ended{group};
+    QCOMPARE(::kill(wholeGroup ? -group : group, SIGSTOP), 0);
+    ::kill(program, SIGKILL);
+    QVERIFY(child.waitForFinished(5000));
+    if (wholeGroup && !separate)
+        QSKIP("the system gives the worker no process-id space of its own: a group stopped whole outlives the program");
+    for (qint64 member : members)
+        QVERIFY2(QTest::qWaitFor([&] { return !isAlive(member); }, 2000),
+                 qPrintable(QStringLiteral("process %1 of the worker's group outlived the program").arg(member)));
 }
 
 // A process list says what the worker is.
