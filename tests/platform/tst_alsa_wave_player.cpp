@@ -335,6 +335,36 @@ void startChild(QProcess& child, const char* what, const QString& program = {}, 
     child.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
 }
 
+// A child that says on stderr what became of each sound. LeakSanitizer cannot look at a traced
+// process.
+void logSounds(QProcess& child, bool traced)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    if (traced)
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+}
+
+// strace's arguments for this program with every call of `call` failing with `error`; in the
+// processes it starts too, where `followed`.
+QStringList failing(const QString& call, const QString& error, bool followed)
+{
+    QStringList arguments{QStringLiteral("-qq"),
+                          QStringLiteral("-o"),
+                          QStringLiteral("/dev/null"),
+                          QStringLiteral("-e"),
+                          QStringLiteral("trace=") + call,
+                          QStringLiteral("-e"),
+                          QStringLiteral("inject=%1:error=%2").arg(call, error),
+                          QCoreApplication::applicationFilePath()};
+    if (followed)
+        arguments.prepend(QStringLiteral("-f"));
+    return arguments;
+}
+
 } // namespace
 
 class TestAlsaWavePlayer : public QObject {
@@ -722,10 +752,7 @@ void TestAlsaWavePlayer::saysWhatBecameOfEachSound()
     AlsaSandbox sandbox(kind);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    child.setProcessEnvironment(environment);
+    logSounds(child, false);
     startChild(child, mode.constData());
     QVERIFY(child.waitForFinished(90000));
     const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
@@ -888,14 +915,7 @@ void TestAlsaWavePlayer::lostWorkerIsReplaced()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    // LeakSanitizer cannot look at a traced process.
-    if (!tracer.isEmpty())
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
+    logSounds(child, !tracer.isEmpty());
     if (tracer.isEmpty())
         startChild(child, mode.constData());
     else
@@ -946,16 +966,8 @@ void TestAlsaWavePlayer::workerThatCannotCheckItsProgramEnds()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    startChild(child, "three", strace,
-               {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                QStringLiteral("-e"), QStringLiteral("trace=getsockopt"), QStringLiteral("-e"),
-                QStringLiteral("inject=getsockopt:error=EPERM"), QCoreApplication::applicationFilePath()});
+    logSounds(child, true);
+    startChild(child, "three", strace, failing(QStringLiteral("getsockopt"), QStringLiteral("EPERM"), true));
     QVERIFY(child.waitForFinished(20000));
     const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -972,10 +984,7 @@ void TestAlsaWavePlayer::workerWithoutItsThreadEndsQuietly()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    child.setProcessEnvironment(environment);
+    logSounds(child, false);
     child.setChildProcessModifier([] {
         // A new thread's stack is as large as the main thread may grow: larger than any machine.
         rlimit stack = {};
@@ -1002,16 +1011,8 @@ void TestAlsaWavePlayer::handOverKeepsTheBound()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    startChild(child, "three", strace,
-               {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                QStringLiteral("trace=sendmsg"), QStringLiteral("-e"), QStringLiteral("inject=sendmsg:error=EAGAIN"),
-                QCoreApplication::applicationFilePath()});
+    logSounds(child, true);
+    startChild(child, "three", strace, failing(QStringLiteral("sendmsg"), QStringLiteral("EAGAIN"), false));
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
