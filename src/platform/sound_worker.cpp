@@ -306,8 +306,12 @@ void endGroupOnSignal(int)
     if (::getppid() != program || ::pipe2(keeper, O_CLOEXEC) != 0)
         ::_exit(1);
     const pid_t player = ::fork();
-    if (player < 0)
-        ::_exit(1);
+    // Where a limit on processes leaves room for one, it plays itself, as the one the group ends
+    // with.
+    if (player < 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+        play();
+    }
     if (player == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(keeper[1]);
