@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
+#include <csignal>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/linux/alsa_wave_player.h"
 #include "platform/linux/font_configuration.h"
@@ -26,6 +30,14 @@ std::shared_ptr<WavePlayer> SystemWavePlayer()
 
 void RunSystemHelperIfAsked(int argc, char* argv[])
 {
+    // A standard stream that the program was started without would be taken by the next file it
+    // opens (the display's socket, say), and the log on standard error would write into that.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) < 0)
+            break;
+    // Standard error may be a file at its size limit (ulimit -f): a write beyond it fails instead
+    // of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     RunSoundWorkerIfAsked(argc, argv);
 }
 
