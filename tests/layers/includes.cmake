@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Includes run one way between the layers' folders: app -> window -> widgets and platform -> core. A
+# Includes run one way between the layers' folders: app -> window -> widgets -> platform -> core. A
 # file includes from its own layer and from the layers it may use, and names every file of the tree
 # from src/ so that no "../" can step around the rule. Each platform's folder (src/platform/linux/,
 # ...) is seen only from inside itself, and only there does code ask which system it is built for.
@@ -7,7 +7,7 @@
 cmake_policy(SET CMP0057 NEW)
 set(uses_core core)
 set(uses_platform platform core)
-set(uses_widgets widgets core)
+set(uses_widgets widgets platform core)
 set(uses_window window widgets platform core)
 set(uses_app app window widgets platform core)
 set(faults "")
@@ -36,5 +36,5 @@ foreach(layer core platform widgets window app)
     endforeach()
 endforeach()
 if(faults)
-    message(FATAL_ERROR "Includes against the layers' order app -> window -> widgets and platform -> core:${faults}")
+    message(FATAL_ERROR "Includes against the layers' order app -> window -> widgets -> platform -> core:${faults}")
 endif()
