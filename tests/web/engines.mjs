@@ -11,7 +11,7 @@ import { createConnection } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
-import { WIDTH, HEIGHT } from "./browser.mjs";
+import { WIDTH } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
 const [url, reference, seen, ...wanted] = process.argv.slice(2);
@@ -49,6 +49,7 @@ function pageHooks() {
     }
     window.__sounds.push({ rate: buffer.sampleRate, contextRate: this.context.sampleRate,
                            channels: buffer.numberOfChannels, exact, bytes });
+    window.__context = this.context;
     return start.apply(this, when);
   };
 }
@@ -299,6 +300,14 @@ async function started(name, page) {
   for (const end = Date.now() + 5000; await page.startShown(); await sleep(250))
     if (Date.now() > end) throw new Error("START stayed after its click");
 }
+// After START, the single-strings sequence, and a click during its first sound.
+async function clickDuringSequence(name, page, where) {
+  await started(name, page);
+  await page.press(place.single);
+  await page.waitForSounds(2);
+  await sleep(300);
+  await page.press(where);
+}
 async function noErrors(name, page, what) {
   const errors = await page.errors();
   check(errors.length === 0 && (await page.run(() => document.getElementById("loading").hidden)),
@@ -317,6 +326,9 @@ async function greetingAndLyt(name, page) {
   check(greeting === "", `${name}: the greeting: ${greeting || "the desktop's samples at 22050 Hz"}`);
   await sleep(600);
   await page.picture(`${name}-greeting.png`);
+  // Heard, not only handed over: the context plays into the null sink.
+  const state = await page.run(() => window.__context.state);
+  check(state === "running", `${name}: the audio context runs (${state})`);
   await sleep(2000);
   check(await page.startShown(`${name}-after-greeting.png`), `${name}: the prompt's click reached no control beneath it`);
   await page.press(place.start);
@@ -333,11 +345,7 @@ async function greetingAndLyt(name, page) {
 // The upper string's frequency readout clicked during the single-strings sequence: its message box
 // opens after that sound, the sequence plays on, OK closes the box and the next sound plays.
 async function messageBox(name, page) {
-  await started(name, page);
-  await page.press(place.single);
-  await page.waitForSounds(2);
-  await sleep(300);
-  await page.press(place.baseReadout);
+  await clickDuringSequence(name, page, place.baseReadout);
   const opened = await page.boxShown(3000);
   await page.picture(`${name}-message-box.png`);
   check(opened, `${name}: a message box opens during a sequence`);
@@ -356,11 +364,7 @@ async function messageBox(name, page) {
 // The lower string's length, typed during a sound of the sequence, goes in after it, in the order
 // typed: 1000 with four Backspaces and 500 gives 500, and LUK puts the bridge there.
 async function typing(name, page) {
-  await started(name, page);
-  await page.press(place.single);
-  await page.waitForSounds(2);
-  await sleep(300);
-  await page.press(place.lengthReadout);
+  await clickDuringSequence(name, page, place.lengthReadout);
   await page.waitForSounds(6, 10000);
   await page.keys(["Backspace", "Backspace", "Backspace", "Backspace", "5", "0", "0"]);
   await sleep(4000);
