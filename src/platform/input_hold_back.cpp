@@ -79,13 +79,18 @@ InputHoldBack::InputHoldBack(Holding holding) : m_holding(holding)
 InputHoldBack::~InputHoldBack()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    if (m_holding == InputAndTicks)
-        CurrentInputHold = m_outer;
+    // Holds may end in another order than they began: a sound that outlives its caller's.
+    for (InputHoldBack** link = &CurrentInputHold; *link; link = &(*link)->m_outer)
+        if (*link == this) {
+            *link = m_outer;
+            break;
+        }
     if (m_held.empty())
         return;
     // Delivered from the event loop, one after another as the window system hands them over, each
     // made just before it goes.
-    QTimer::singleShot(0, QCoreApplication::instance(), [held = std::move(m_held)]() mutable { deliver(std::move(held)); });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [held = std::move(m_held)]() mutable { deliver(std::move(held)); });
 }
 
 void InputHoldBack::deliver(std::vector<Held> held)

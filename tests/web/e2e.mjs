@@ -403,15 +403,48 @@ async function storm(browser) {
   let seed = 36;
   const random = n => ((seed = (seed * 1103515245 + 12345) % 2147483648) % n);
   const keys = ["Tab", "Space", "Enter", "Backspace", "5", "0", "ArrowLeft", "Escape", "Control+A"];
+  // Every control now and then, the readouts whose boxes open among them, and anywhere else.
+  const controls = [place.upperFrequency, place.lengthField, [708, 228], place.lengthLuk, place.rightArrow,
+                    place.doubleRight, place.together, place.single, [30, 30]];
   for (const sequence of [place.single, place.together, place.single]) {
     await pupil.press(sequence);
     for (let i = 0; i < 25; ++i) {
-      if (random(3)) await pupil.press([random(762), random(524)]);
+      const what = random(4);
+      if (what === 0) await pupil.press(controls[random(controls.length)]);
+      else if (what === 1) await pupil.press([random(762), random(524)]);
       else await page.keyboard.press(keys[random(keys.length)]);
       await page.waitForTimeout(random(150));
     }
   }
   await page.waitForTimeout(2000);
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// A phone upright: the window no smaller than 65 %, the page scrolls under two fingers, and one
+// finger on the window is still a click.
+async function phone(browser) {
+  const { context, page, pupil, errors } = await visit(browser, "a phone, 360 x 640", {
+    viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true, locale: "da-DK",
+  });
+  check(Math.abs(pupil.screen.scale - 0.65) < 0.005, `the window at 65 % (${pupil.screen.scale.toFixed(3)})`);
+  await pupil.press(place.blank);
+  await pupil.waitForSounds(1);
+  await page.waitForTimeout(3000);
+  const cdp = pupil.cdp;
+  const fingers = dx => [{ x: 250 + dx, y: 300, id: 1 }, { x: 300 + dx, y: 330, id: 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(0) });
+  for (let dx = -20; dx >= -120; dx -= 20)
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(dx) });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(300);
+  const scrolled = await page.evaluate(() => window.scrollX);
+  check(scrolled > 50, `two fingers scroll the page (${scrolled} px)`);
+  await pupil.init();
+  const before = await pupil.sounds();
+  await pupil.press(place.together);
+  await page.waitForTimeout(1000);
+  check((await pupil.sounds()).length === before.length + 1, "one finger on a button is a click");
   check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
   await context.close();
 }
@@ -428,17 +461,17 @@ async function failedDownload(browser) {
   check(/findes ikke/.test(said), `a missing tonavik.wasm is named (${said})`);
   check(await page.$eval("#retry", e => !e.hidden).catch(() => false), "with a button to try again");
   await page.unroute("**/tonavik.wasm");
-  // Cut halfway: the network goes away while the program's bytes come.
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Network.enable");
-  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: 1.5e6, uploadThroughput: -1 });
+  // Cut halfway: the server's answer ends with half of the program's bytes.
+  await page.route("**/tonavik.wasm", async route => {
+    const whole = await route.fetch();
+    const body = await whole.body();
+    await route.fulfill({ status: 200, contentType: "application/wasm", body: body.subarray(0, body.length >> 1) });
+  });
   await page.goto(url);
-  await page.waitForFunction(() => parseInt(document.getElementById("percent").textContent) >= 10, null, { timeout: 20000 });
-  await cdp.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  await page.waitForTimeout(2000);
+  await page.waitForTimeout(4000);
   said = await page.$eval("#loading-text", e => e.textContent);
   check(/[Ff]orbindelsen/.test(said), `a cut connection is named (${said})`);
-  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.unroute("**/tonavik.wasm");
   await page.click("#retry").catch(() => {});
   check(await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 }).then(() => true, () => false), "trying again starts the program");
   await context.close();
@@ -480,7 +513,7 @@ async function scaled(browser, factor) {
 }
 
 const browser = await launch();
-const rows = [desktop, tablet, keyboard, boxDuringSequence, typing, lateStart, storm, failedDownload,
+const rows = [desktop, tablet, phone, keyboard, boxDuringSequence, typing, lateStart, storm, failedDownload,
               b => scaled(b, 1.25), b => scaled(b, 1.5)];
 for (const row of rows) {
   try {
