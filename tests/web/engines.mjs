@@ -47,8 +47,10 @@ function pageHooks() {
       exact &&= Number.isInteger(value) && value >= 0 && value < 256;
       bytes[i] = value;
     }
-    window.__sounds.push({ rate: buffer.sampleRate, contextRate: this.context.sampleRate,
-                           channels: buffer.numberOfChannels, exact, bytes });
+    const sound = { rate: buffer.sampleRate, contextRate: this.context.sampleRate,
+                    channels: buffer.numberOfChannels, exact, bytes, ended: false };
+    this.addEventListener("ended", () => { sound.ended = true; });
+    window.__sounds.push(sound);
     window.__context = this.context;
     return start.apply(this, when);
   };
@@ -294,8 +296,9 @@ async function started(name, page) {
   await begin(name, page);
   await page.press(place.blank);
   await page.waitForSounds(1);
-  await sleep(2600);
-  // A click during the greeting waits for its end, so START may take a moment to go.
+  // The greeting ends when the output has played it, which on a busy machine may start late.
+  await page.waitFor("the greeting's end", () => window.__sounds[0].ended, null, 15000);
+  await sleep(300);
   await page.press(place.start);
   for (const end = Date.now() + 5000; await page.startShown(); await sleep(250))
     if (Date.now() > end) throw new Error("START stayed after its click");
@@ -376,27 +379,32 @@ async function typing(name, page) {
   await noErrors(name, page, "typing");
 }
 
+// The rows of one engine, each on a page of its own: a row that kills the page leaves the next one
+// its chance.
+async function engine(which, environment) {
+  const name = which === "firefox" ? "Firefox" : "WebKit", began = Date.now();
+  let page;
+  try {
+    page = which === "firefox" ? await FirefoxPage.launch(environment) : await WebKitPage.launch(environment);
+    for (const row of [greetingAndLyt, messageBox, typing]) {
+      await row(name, page).catch(error => {
+        console.log(`FAIL: ${name}, ${row.name}: ${error.message || error}`);
+        ++failures;
+      });
+    }
+  } catch (error) {
+    console.log(`FAIL: ${name}: ${error.stack || error}`);
+    ++failures;
+  } finally {
+    if (page) await page.close().catch(() => {});
+  }
+  console.log(`${name}'s rows took ${Math.round((Date.now() - began) / 1000)} s`);
+}
+
+// Both engines at once: their rows mostly wait for sounds in real time.
 const { environment, stop } = await services();
 try {
-  for (const engine of engines) {
-    let page;
-    try {
-      page = engine === "firefox" ? await FirefoxPage.launch(environment) : await WebKitPage.launch(environment);
-      const name = engine === "firefox" ? "Firefox" : "WebKit";
-      // Each row on a page of its own: a row that kills the page leaves the next one its chance.
-      for (const row of [greetingAndLyt, messageBox, typing]) {
-        await row(name, page).catch(error => {
-          console.log(`FAIL: ${name}, ${row.name}: ${error.message || error}`);
-          ++failures;
-        });
-      }
-    } catch (error) {
-      console.log(`FAIL: ${engine}: ${error.stack || error}`);
-      ++failures;
-    } finally {
-      if (page) await page.close().catch(() => {});
-    }
-  }
+  await Promise.all(engines.map(which => engine(which, environment)));
 } finally {
   stop();
 }
