@@ -4,14 +4,14 @@
 #include "core/sound/wave_header.h"
 #include "platform/sound_worker.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,18 +23,13 @@
 namespace tonavik {
 namespace {
 
-Q_LOGGING_CATEGORY(lcSound, "tonavik.sound", QtWarningMsg)
-
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 using namespace std::chrono_literals;
-using sound::Margin;
+using sound::GiveUp;
 using sound::Outcome;
 using sound::Report;
 using sound::Request;
-
-// How long a stuck playback is waited for before a later sound asks the device afresh.
-constexpr auto GiveUp = 60s;
 
 int msSince(Clock::time_point start)
 {
@@ -58,6 +53,8 @@ const char* describe(Outcome outcome)
         return "the device opened too late; dropped";
     case Outcome::Overdue:
         return "the device stopped taking the sound; the rest was dropped";
+    case Outcome::NoThread:
+        return "the sound worker could not start its thread; no sound";
     }
     return "";
 }
@@ -71,10 +68,8 @@ void reapWhatHasEnded()
     std::erase_if(unreaped, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-} // namespace
-
 // The worker process, its socket, and the one request it may be busy with.
-class AlsaWavePlayer::Worker {
+class Worker {
 public:
     enum class Wait { Done, Ended, TimedOut };
 
@@ -148,13 +143,15 @@ private:
         iovec part{const_cast<void*>(bytes), size};
         message.msg_iov = &part;
         message.msg_iovlen = 1;
+        // However the socket answers, the sound's bound holds: it may say it has room and then
+        // take nothing.
         for (;;) {
             if (::sendmsg(m_socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(size))
                 return true;
             if (errno != EAGAIN && errno != EINTR)
                 return false;
             pollfd room{m_socket, POLLOUT, 0};
-            if (::poll(&room, 1, msUntil(deadline)) == 0) {
+            if (Clock::now() >= deadline || ::poll(&room, 1, msUntil(deadline)) == 0) {
                 errno = ETIMEDOUT;
                 return false;
             }
@@ -185,68 +182,90 @@ private:
     Clock::time_point m_since;
 };
 
-AlsaWavePlayer::AlsaWavePlayer() = default;
-
-AlsaWavePlayer::~AlsaWavePlayer() = default;
-
-void AlsaWavePlayer::play(const std::vector<std::uint8_t>& image)
-{
-    const auto start = Clock::now();
-    const auto sound = ParseWaveImage(image);
-    if (!sound || sound->frameCount() == 0) {
-        qCInfo(lcSound, "not a sound that can be played");
-        return;
-    }
-    reapWhatHasEnded();
-    if (m_worker)
-        m_worker->takeReports(); // the end of a playback that was given up on, or of the worker
-    if (m_worker && m_worker->isBusy() && !m_worker->hasEnded()) {
-        if (m_worker->busyFor() < GiveUp) {
-            qCInfo(lcSound, "skipped while a playback is stuck");
-            return; // silent, as with no device
+// The worker gives its device up after GiveUp; one still busy after that is stuck inside a call
+// for good, and only a new worker can play again.
+class AlsaSoundDevice : public SoundDevice {
+public:
+    bool start(const std::vector<std::uint8_t>&, const WaveSound& sound, Clock::time_point deadline) override
+    {
+        reapWhatHasEnded();
+        if (m_worker)
+            m_worker->takeReports(); // the end of a playback that was given up on, or of the worker
+        if (m_worker && m_worker->hasEnded()) {
+            qCInfo(lcSound, "the sound worker had ended; a new one is started");
+            m_worker.reset();
         }
-        qCInfo(lcSound, "a playback stuck for %lld s is ended; the device is asked again",
-               static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(m_worker->busyFor()).count()));
-        m_worker.reset();
+        m_attemptsLeft = 2;
+        if (!handOver(sound, deadline))
+            return false;
+        m_sound = sound;
+        return true;
     }
-    if (m_worker && m_worker->hasEnded()) {
-        qCInfo(lcSound, "the sound worker had ended; a new one is started");
-        m_worker.reset();
-    }
-    const auto length = std::chrono::microseconds(sound->frameCount() * 1000000ULL / sound->rate);
-    const auto deadline = start + length + Margin;
-    // A worker that is gone before the device opened has played nothing: a new one tries once more.
-    for (int attempt = 0; attempt < 2 && Clock::now() < deadline; ++attempt) {
-        if (!m_worker) {
-            auto started = sound::StartSoundWorker();
-            if (!started) {
-                qCInfo(lcSound, "no sound worker could be started (%s)", std::strerror(errno));
-                continue;
+
+    bool waitUntil(Clock::time_point deadline) override
+    {
+        const auto start = Clock::now();
+        if (m_worker && m_worker->isBusy() && m_worker->busyFor() >= GiveUp) {
+            qCInfo(
+                lcSound, "a playback stuck for %lld s is ended; the device is asked again",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(m_worker->busyFor()).count()));
+            m_worker.reset();
+        }
+        while (m_worker) {
+            switch (m_worker->await(deadline)) {
+            case Worker::Wait::Done:
+                m_sound.reset();
+                return true;
+            case Worker::Wait::TimedOut:
+                m_sound.reset();
+                return false;
+            case Worker::Wait::Ended:
+                if (m_worker->hasOpened()) {
+                    qCInfo(lcSound, "the sound worker ended during the sound; the rest was lost");
+                    m_worker.reset();
+                    break;
+                }
+                qCInfo(lcSound, "the sound worker ended before the device opened");
+                m_worker.reset();
+                // It has played nothing: a new one tries once more, within the same bound.
+                if (m_sound && !handOver(*m_sound, deadline))
+                    qCInfo(lcSound, "no sound after %d ms", msSince(start));
             }
-            m_worker = std::make_unique<Worker>(*started);
         }
-        if (!m_worker->handOver(*sound, deadline)) {
+        m_sound.reset();
+        return true;
+    }
+
+private:
+    // Gives the sound to a worker, starting one where none runs; false once none has taken it.
+    bool handOver(const WaveSound& sound, Clock::time_point deadline)
+    {
+        while (m_attemptsLeft > 0 && Clock::now() < deadline) {
+            --m_attemptsLeft;
+            if (!m_worker) {
+                auto started = sound::StartSoundWorker();
+                if (!started) {
+                    qCInfo(lcSound, "no sound worker could be started (%s)", std::strerror(errno));
+                    continue;
+                }
+                m_worker = std::make_unique<Worker>(*started);
+            }
+            if (m_worker->handOver(sound, deadline))
+                return true;
             qCInfo(lcSound, "the hand-over to the sound worker failed (%s)", std::strerror(errno));
             m_worker.reset();
-            continue;
         }
-        switch (m_worker->await(deadline)) {
-        case Worker::Wait::Done:
-            return;
-        case Worker::Wait::TimedOut:
-            qCInfo(lcSound, "gave up after %d ms", msSince(start));
-            return;
-        case Worker::Wait::Ended:
-            if (m_worker->hasOpened()) {
-                qCInfo(lcSound, "the sound worker ended during the sound; the rest was lost");
-                m_worker.reset();
-                return;
-            }
-            qCInfo(lcSound, "the sound worker ended before the device opened");
-            m_worker.reset();
-        }
+        return false;
     }
-    qCInfo(lcSound, "no sound after %d ms", msSince(start));
-}
+
+    std::unique_ptr<Worker> m_worker;
+    int m_attemptsLeft = 0;
+    // The sound just started, while its own wait lasts, for a worker that ends before it opened.
+    std::optional<WaveSound> m_sound;
+};
+
+} // namespace
+
+AlsaWavePlayer::AlsaWavePlayer() : BoundedWavePlayer(std::make_unique<AlsaSoundDevice>()) {}
 
 } // namespace tonavik

@@ -18,8 +18,9 @@ public:
 
     virtual ~SoundDevice() = default;
     // Hands the sound over and returns at once; false where there is no device. The image is the
-    // whole one that `sound` views, for a device that reads the header itself; a device may drop a
-    // sound that it could only begin after the deadline.
+    // whole one that `sound` views, for a device that reads the header itself, and it lives until
+    // the waitUntil that follows has returned; a device may drop a sound that it could only begin
+    // after the deadline.
     virtual bool start(const std::vector<std::uint8_t>& image, const WaveSound& sound, Clock::time_point deadline) = 0;
     // Waits until the sound last started has been heard, or until the deadline; true once it has
     // (or has been lost for good, so that the device is free again).

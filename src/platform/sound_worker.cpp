@@ -15,12 +15,17 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/auxv.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -31,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 using namespace std::chrono_literals;
-using sound::Margin;
+using sound::GiveUp;
 using sound::Outcome;
 using sound::Report;
 using sound::Request;
@@ -46,14 +51,13 @@ constexpr unsigned BufferUs = 250000;
 constexpr unsigned PeriodUs = 25000;
 // An open that fails only after this long met a server that hung, not one that is absent.
 constexpr auto HungOpen = 1s;
-// The program gives a stuck playback up after this long; the worker stops asking by then too.
-constexpr auto GiveUp = 60s;
 
-// Set by the program for the worker it starts: the number of the program's descriptor that holds
+// Set by the program for the worker it starts: the number of the worker's descriptor that holds
 // the program's own executable, which the worker checks against its own.
 const char WorkerVariable[] = "TONAVIK_SOUND_WORKER";
 const char WorkerName[] = "tonavik-sound";
 constexpr int WorkerFd = 3;
+constexpr int ExecutableFd = 4;
 
 // The file this code was started from, held open from the start on, so that a worker can be
 // started from it after a package upgrade has replaced or deleted it.
@@ -132,7 +136,7 @@ snd_pcm_t* openAnswering(Clock::time_point start)
 // is waited for until it has played that, so that the playback counts as stuck until then.
 Outcome playOut(snd_pcm_t* pcm, const Clip& clip, Clock::time_point start)
 {
-    const auto due = Clock::now() + clip.length() + Margin;
+    const auto due = Clock::now() + clip.length() + SoundMargin;
     std::size_t done = 0;
     while (done < clip.frameCount() && Clock::now() < due) {
         const auto written = snd_pcm_writei(pcm, clip.frames.data() + done * clip.frameBytes, clip.frameCount() - done);
@@ -210,23 +214,41 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
     ::_exit(0);
 }
 
-// A command that ALSA pipes into and that stops reading ends the worker with SIGPIPE, quietly and
-// before alsa-lib's file plug-in can assert on the data it could not write.
-[[noreturn]] void runWorker()
+// However the program ends, its end of the socket closes; the ALSA calls may be stuck by then.
+void* watchHangUp(void*)
 {
-    ::prctl(PR_SET_NAME, WorkerName);
-    // Under a limit on file sizes (ulimit -f) a sound server's client library fails to size its
-    // shared memory and falls back to the socket, where SIGXFSZ would have ended the worker.
-    std::signal(SIGXFSZ, SIG_IGN);
-    ::fcntl(WorkerFd, F_SETFD, FD_CLOEXEC); // the commands ALSA starts must not hold it open
+    pollfd hangUp{WorkerFd, POLLRDHUP, 0};
+    while (::poll(&hangUp, 1, -1) < 0 || !(hangUp.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)))
+        ;
+    endGroup();
+}
+
+bool startWatch()
+{
+    pthread_t thread;
+    if (::pthread_create(&thread, nullptr, watchHangUp, nullptr) != 0)
+        return false;
+    ::pthread_detach(thread);
+    return true;
+}
+
+// A command that ALSA pipes into and that stops reading ends the player with SIGPIPE, quietly and
+// before alsa-lib's file plug-in can assert on the data it could not write. The first process of a
+// process-id space gets no signal that it has no handler for, so the handler says it.
+[[noreturn]] void play()
+{
+    std::signal(SIGPIPE, [](int) { ::_exit(128 + SIGPIPE); });
     snd_lib_error_set_handler(ignoreAlsaError);
-    // However the program ends, its end of the socket closes; the ALSA calls may be stuck by then.
-    std::thread([] {
-        pollfd hangUp{WorkerFd, POLLRDHUP, 0};
-        while (::poll(&hangUp, 1, -1) < 0 || !(hangUp.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)))
-            ;
-        endGroup();
-    }).detach();
+    if (!startWatch()) {
+        // Says so for the sound it was asked for, which it cannot play safely.
+        Request request;
+        Clip clip;
+        if (receive(request, clip)) {
+            const Report done{true, Outcome::NoThread, 0};
+            ::send(WorkerFd, &done, sizeof done, MSG_NOSIGNAL);
+        }
+        ::_exit(1);
+    }
     for (;;) {
         Request request;
         Clip clip;
@@ -238,75 +260,123 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
     }
 }
 
-bool isSameFile(const std::string& a, const std::string& b)
+bool writeWhole(const char* path, const std::string& text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0)
+        ::close(fd);
+    return written;
+}
+
+// The next child as the first process of a process-id space of its own, whose end ends every
+// process in it: the commands that its ALSA starts, even where the player was stopped. Without
+// privileges that takes a user namespace too, in which our own ids stay ours.
+bool ownProcessSpaceForChild()
+{
+    if (::unshare(CLONE_NEWPID) == 0)
+        return true;
+    const auto uid = std::to_string(::geteuid());
+    const auto gid = std::to_string(::getegid());
+    return ::unshare(CLONE_NEWUSER) == 0 && writeWhole("/proc/self/setgroups", "deny") &&
+           writeWhole("/proc/self/uid_map", uid + ' ' + uid + " 1") &&
+           writeWhole("/proc/self/gid_map", gid + ' ' + gid + " 1") && ::unshare(CLONE_NEWPID) == 0;
+}
+
+void endGroupOnSignal(int)
+{
+    ::kill(0, SIGKILL);
+}
+
+// The worker is two processes: the one the program started, which keeps the other, the player,
+// that calls ALSA. Whichever of the two is stopped, the other still ends the group with the
+// program; where the player is the first process of its own process-id space, the kernel ends all
+// of it even when both are stopped.
+[[noreturn]] void runWorker(pid_t program)
+{
+    ::prctl(PR_SET_NAME, WorkerName);
+    // Under a limit on file sizes (ulimit -f) a sound server's client library fails to size its
+    // shared memory and falls back to the socket, where SIGXFSZ would have ended the worker.
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::fcntl(WorkerFd, F_SETFD, FD_CLOEXEC); // the commands ALSA starts must not hold it open
+    const bool ownSpace = ownProcessSpaceForChild();
+    std::signal(SIGHUP, endGroupOnSignal);
+    ::prctl(PR_SET_PDEATHSIG, ownSpace ? SIGKILL : SIGHUP);
+    int keeper[2];
+    if (::getppid() != program || ::pipe2(keeper, O_CLOEXEC) != 0)
+        ::_exit(1);
+    const pid_t player = ::fork();
+    // Where a limit on processes leaves room for one, it plays itself, as the one the group ends
+    // with.
+    if (player < 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+        play();
+    }
+    if (player == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(keeper[1]);
+        // The keeper may have ended before the line above; then its end of the pipe has closed.
+        pollfd gone{keeper[0], POLLIN, 0};
+        if (::poll(&gone, 1, 0) != 0)
+            ::_exit(1);
+        play();
+    }
+    ::close(WorkerFd); // the program sees the player's end close when it ends
+    ::close(keeper[0]);
+    while (::waitpid(player, nullptr, 0) < 0 && errno == EINTR)
+        ;
+    endGroup();
+}
+
+bool isSameFile(int fd, const char* path)
 {
     struct stat first = {};
     struct stat second = {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+    return ::fstat(fd, &first) == 0 && ::stat(path, &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
-// Only a process of this same executable, alive as our parent on the far end of descriptor 3 and
-// holding that executable open where the variable says, has asked for a worker.
-bool isAskedByOurProgram(const char* executableFd)
+// Only our parent, alive on the far end of descriptor 3 and handing over this same executable
+// where the variable says, has asked for a worker; the number of the parent is 0 where it lies
+// beyond our process-id space. Nothing here needs the parent's entries in /proc, which a process-id
+// space of the program's own may not show.
+pid_t programThatAsked(const char* executableFd)
 {
     char* end = nullptr;
     const long fd = std::strtol(executableFd, &end, 10);
-    if (end == executableFd || *end || fd < 0 || fd > INT_MAX)
-        return false;
+    if (end == executableFd || *end || fd <= WorkerFd || fd > INT_MAX)
+        return 0;
     int type = 0;
     int domain = 0;
     ucred peer = {};
     socklen_t size = sizeof type;
     if (::getsockopt(WorkerFd, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_SEQPACKET)
-        return false;
+        return 0;
     size = sizeof domain;
     if (::getsockopt(WorkerFd, SOL_SOCKET, SO_DOMAIN, &domain, &size) != 0 || domain != AF_UNIX)
-        return false;
+        return 0;
     size = sizeof peer;
-    if (::getsockopt(WorkerFd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 1 || peer.pid != ::getppid())
-        return false;
-    const std::string theirs = "/proc/" + std::to_string(peer.pid) + "/fd/" + std::to_string(fd);
-    // Still our parent after the look: the number was not reused meanwhile.
-    return isSameFile(theirs, "/proc/self/exe") && ::getppid() == peer.pid;
-}
-
-// The path of the file mapped where this code lies.
-std::string pathOfOwnCode()
-{
-    const auto here = reinterpret_cast<unsigned long>(&pathOfOwnCode);
-    FILE* maps = std::fopen("/proc/self/maps", "re");
-    if (!maps)
-        return {};
-    std::string path;
-    char* line = nullptr;
-    std::size_t size = 0;
-    while (path.empty() && ::getline(&line, &size, maps) > 0) {
-        unsigned long from = 0;
-        unsigned long to = 0;
-        int name = 0;
-        if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &from, &to, &name) >= 2 && from <= here && here < to &&
-            name > 0 && line[name] == '/')
-            path.assign(line + name, std::strcspn(line + name, "\n"));
-    }
-    std::free(line);
-    std::fclose(maps);
-    return path;
+    if (::getsockopt(WorkerFd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0 || peer.pid != ::getppid())
+        return 0;
+    const bool same = isSameFile(static_cast<int>(fd), "/proc/self/exe");
+    ::close(static_cast<int>(fd));
+    return same ? peer.pid : 0;
 }
 
 // Started as usual, the kernel's own link to the executable holds even once it is deleted. Started
-// through the dynamic loader, that link is the loader's, and the file is the one the loader mapped.
+// through the dynamic loader, the kernel loaded no interpreter for it and that link is the
+// loader's; the loader names the file it mapped.
 int openOwnExecutable()
 {
-    const std::string path = pathOfOwnCode();
-    char link[PATH_MAX] = {};
-    const auto length = ::readlink("/proc/self/exe", link, sizeof link - 1);
-    const bool usual = path.empty() || (length > 0 && path == std::string(link, static_cast<std::size_t>(length)));
-    const int fd = ::open(usual ? "/proc/self/exe" : path.c_str(), O_PATH | O_CLOEXEC);
-    if (fd < 0 || fd > WorkerFd)
+    Dl_info info = {};
+    const bool throughLoader = ::getauxval(AT_BASE) == 0 &&
+                               ::dladdr(reinterpret_cast<void*>(&openOwnExecutable), &info) && info.dli_fname &&
+                               *info.dli_fname;
+    const int fd = ::open(throughLoader ? info.dli_fname : "/proc/self/exe", O_PATH | O_CLOEXEC);
+    if (fd < 0 || fd > ExecutableFd)
         return fd;
-    // Above the worker's socket, which the worker is given before it starts from this one.
-    const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, WorkerFd + 1);
+    // Above the descriptors the worker is given, which it is handed from this one.
+    const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, ExecutableFd + 1);
     ::close(fd);
     return above;
 }
@@ -323,10 +393,10 @@ void RunSoundWorkerIfAsked(int argc, char* argv[])
     ::sigaction(SIGCHLD, &reap, nullptr);
     if (const char* value = std::getenv(WorkerVariable)) {
         const bool named = argc > 0 && argv[0] && std::strcmp(argv[0], WorkerName) == 0;
-        const bool asked = named && isAskedByOurProgram(value);
+        const pid_t program = named ? programThatAsked(value) : 0;
         ::unsetenv(WorkerVariable);
-        if (asked)
-            runWorker();
+        if (program > 0)
+            runWorker(program);
         // Started as a worker by a program that this one cannot see as itself (a system call
         // refused, say): it must not go on as a second window.
         if (named)
@@ -353,7 +423,7 @@ std::optional<StartedWorker> StartSoundWorker()
         child = ::fcntl(pair[1], F_DUPFD_CLOEXEC, WorkerFd + 1);
         ::close(pair[1]);
     }
-    std::vector<std::string> variables{std::string(WorkerVariable) + '=' + std::to_string(ownExecutable)};
+    std::vector<std::string> variables{std::string(WorkerVariable) + '=' + std::to_string(ExecutableFd)};
     for (char** variable = environ; *variable; ++variable)
         if (std::strncmp(*variable, WorkerVariable, sizeof WorkerVariable - 1) != 0)
             variables.emplace_back(*variable);
@@ -365,6 +435,7 @@ std::optional<StartedWorker> StartSoundWorker()
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, child, WorkerFd);
+    posix_spawn_file_actions_adddup2(&actions, ownExecutable, ExecutableFd);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Its own process group, which the commands that its ALSA starts join.

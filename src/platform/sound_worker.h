@@ -21,7 +21,9 @@ void RunSoundWorkerIfAsked(int argc, char* argv[]);
 
 namespace sound {
 
-inline constexpr auto Margin = SoundMargin;
+// How long the worker keeps asking a device that does not answer, and keeps waiting for one that
+// does not finish; a worker still busy after that is stuck for good.
+inline constexpr std::chrono::seconds GiveUp{60};
 
 // What the program and its worker say to each other over a socket pair. Both read the same
 // monotonic clock, so a deadline means the same moment on both sides. A request is followed by
@@ -35,7 +37,7 @@ struct Request {
 };
 constexpr std::size_t ChunkBytes = 16384;
 
-enum class Outcome : std::uint8_t { Played, NoDevice, OpenedLate, Overdue };
+enum class Outcome : std::uint8_t { Played, NoDevice, OpenedLate, Overdue, NoThread };
 
 struct Report {
     bool done = false; // else the device has opened

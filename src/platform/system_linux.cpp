@@ -7,6 +7,11 @@
 #include "platform/font_configuration.h"
 #include "platform/sound_worker.h"
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 {
     return std::make_shared<AlsaWavePlayer>();
@@ -14,6 +19,14 @@ std::shared_ptr<tonavik::WavePlayer> tonavik::SystemWavePlayer()
 
 void RunSystemHelperIfAsked(int argc, char* argv[])
 {
+    // A standard stream that the program was started without would be taken by the next file it
+    // opens (the display's socket, say), and the log on standard error would write into that.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) < 0)
+            break;
+    // Standard error may be a file at its size limit (ulimit -f): a write beyond it fails instead
+    // of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     tonavik::RunSoundWorkerIfAsked(argc, argv);
 }
 

@@ -94,6 +94,7 @@ EM_JS(void, giveUpSound, (), {
         sound.context.resume().catch(() => {});
     }
 });
+
 // Asyncify keeps the suspended stack's data from the first unwind until the last rewind: while it
 // does, whatever runs now was called on top of a wait, and a second would break the first.
 EM_JS(int, waitUnderWay, (), {

@@ -33,11 +33,13 @@ int lowestBit(quint32 mask)
 
 } // namespace
 
-void OwnProcessGroup(QProcess& process)
+void OwnProcessGroup(QProcess& process, const std::function<void()>& inChild)
 {
-    process.setChildProcessModifier([] {
+    process.setChildProcessModifier([inChild] {
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (inChild)
+            inChild();
     });
 }
 
@@ -171,14 +173,16 @@ QImage Weston::screenshot() const
     return files.isEmpty() ? QImage() : QImage(into.filePath(files.first())).convertToFormat(QImage::Format_RGB32);
 }
 
-RunningProgram::RunningProgram(const XServer& x, const QString& path, QProcessEnvironment environment) : m_x(x)
+RunningProgram::RunningProgram(const XServer& x, const QString& path, QProcessEnvironment environment,
+                               const std::function<void()>& inChild)
+    : m_x(x)
 {
     environment.insert(QStringLiteral("DISPLAY"), x.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    OwnProcessGroup(m_process);
+    OwnProcessGroup(m_process, inChild);
     m_process.start(path, {});
     if (!m_process.waitForStarted(5000))
         return;

@@ -63,10 +63,12 @@ private:
 };
 
 // The real program on an X server, in a process group of its own so that whatever it starts
-// (the pipe into the sound capture) goes with it.
+// (the pipe into the sound capture) goes with it. `inChild` runs in the program's process just
+// before it starts: for its standard streams and limits.
 class RunningProgram {
 public:
-    RunningProgram(const XServer& x, const QString& path, QProcessEnvironment environment);
+    RunningProgram(const XServer& x, const QString& path, QProcessEnvironment environment,
+                   const std::function<void()>& inChild = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -97,7 +99,7 @@ private:
 };
 
 // Its own process group, so that StopGroup stops what it started; killed with the test.
-void OwnProcessGroup(QProcess& process);
+void OwnProcessGroup(QProcess& process, const std::function<void()>& inChild = {});
 void StopGroup(QProcess& process);
 
 // Where `part` lies pixel for pixel inside `whole`, or (-1, -1).

@@ -29,8 +29,18 @@ using tonavik::test::AlsaSandbox;
 using Bytes = std::vector<std::uint8_t>;
 
 // How a child program is started: as usual, through the dynamic loader, from a file deleted while
-// it runs, or both.
-enum class Start { AsUsual, ThroughLoader, FromDeletedFile, ThroughLoaderFromDeletedFile };
+// it runs, or both; from a path with a newline in it, as usual or through the loader; as the first
+// process of a process-id space of its own, or inside one that sees the host's /proc.
+enum class Start {
+    AsUsual,
+    ThroughLoader,
+    FromDeletedFile,
+    ThroughLoaderFromDeletedFile,
+    FromPathWithNewline,
+    ThroughLoaderFromPathWithNewline,
+    AsFirstOfItsProcessSpace,
+    InProcessSpaceWithHostProc,
+};
 
 Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(AlsaSandbox::Kind)
@@ -179,6 +189,18 @@ QList<qint64> workerPids()
     return pids;
 }
 
+// The part of a sound worker that calls ALSA: the child of the process the program started.
+qint64 playerOf(qint64 worker)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && stateAndParent(pid).value(1).toLongLong() == worker)
+            return pid;
+    }
+    return 0;
+}
+
 void killWorkers()
 {
     for (qint64 pid : workerPids()) {
@@ -198,10 +220,10 @@ QString loaderPath()
 }
 
 // The test runs itself as a child program with this variable set to what the child should do:
-// "end": play twice into a device that never takes the sound, say how long each took, and end;
+// "end": play three times into a device that never takes the sound, say how long each took, and end;
 // "three": play the three lengths of the single-strings sequence, say how long each took, and end;
 // "kill": as "three", with its idle sound worker killed after the first sound;
-// "minute": as "end", a minute apart;
+// "minute": play twice into a device that never takes the sound, a minute apart;
 // "wait": play once, say how long it took, and wait to be ended by a signal;
 // "init": as the first process of a private process-id space, start the child "decoy" with
 // SIGCHLD ignored and end as it ends.
@@ -275,9 +297,10 @@ int runChild(const QByteArray& what)
     AlsaWavePlayer player;
     if (what == "decoy")
         return playWithDecoy(player);
-    const std::vector<int> lengths = what == "three" || what == "kill"   ? std::vector{2000, 500, 1500}
-                                     : what == "end" || what == "minute" ? std::vector{1000, 1000}
-                                                                         : std::vector{1000};
+    const std::vector<int> lengths = what == "three" || what == "kill" ? std::vector{2000, 500, 1500}
+                                     : what == "end"                   ? std::vector{1000, 1000, 1000}
+                                     : what == "minute"                ? std::vector{1000, 1000}
+                                                                       : std::vector{1000};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         if (i == 1 && what == "kill")
             killWorkers();
@@ -312,6 +335,36 @@ void startChild(QProcess& child, const char* what, const QString& program = {}, 
     child.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
 }
 
+// A child that says on stderr what became of each sound. LeakSanitizer cannot look at a traced
+// process.
+void logSounds(QProcess& child, bool traced)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
+    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+    if (traced)
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(environment);
+}
+
+// strace's arguments for this program with every call of `call` failing with `error`; in the
+// processes it starts too, where `followed`.
+QStringList failing(const QString& call, const QString& error, bool followed)
+{
+    QStringList arguments{QStringLiteral("-qq"),
+                          QStringLiteral("-o"),
+                          QStringLiteral("/dev/null"),
+                          QStringLiteral("-e"),
+                          QStringLiteral("trace=") + call,
+                          QStringLiteral("-e"),
+                          QStringLiteral("inject=%1:error=%2").arg(call, error),
+                          QCoreApplication::applicationFilePath()};
+    if (followed)
+        arguments.prepend(QStringLiteral("-f"));
+    return arguments;
+}
+
 } // namespace
 
 class TestAlsaWavePlayer : public QObject {
@@ -329,7 +382,8 @@ private slots:
     void stuckPlaybackEndsWithTheProgram();
     void lateServerPlaysLate_data();
     void lateServerPlaysLate();
-    void suspendedSinkFreezesOnce();
+    void suspendedSinkFreezesTwiceAtMost();
+    void stalledSequenceIsHeardWhole();
     void commandThatEnds_data();
     void commandThatEnds();
     void signalEndsStuckCommands_data();
@@ -342,6 +396,10 @@ private slots:
     void lostWorkerIsReplaced();
     void workerLostWhileOpeningIsReplaced();
     void workerThatCannotCheckItsProgramEnds();
+    void workerWithoutItsThreadEndsQuietly();
+    void handOverKeepsTheBound();
+    void stoppedWorkerEndsWithTheProgram_data();
+    void stoppedWorkerEndsWithTheProgram();
     void workerIsNamed();
     void reusedWorkerNumberIsLeftAlone();
 };
@@ -438,10 +496,13 @@ void TestAlsaWavePlayer::stalledServer()
     const Usage usual = usageNow();
     const QList<qint64> workers = workerPids();
     QCOMPARE(workers.size(), 1);
-    const Usage workerUsual = usageOf(workers[0]);
+    const qint64 alsaCaller = playerOf(workers[0]);
+    QVERIFY(alsaCaller > 0);
+    const Usage workerUsual = usageOf(alsaCaller);
 
     const Bytes sound = waveImage(makeSamples(1000));
     qint64 firstMs = 0;
+    qint64 secondMs = 0;
     qint64 laterMs = 0;
     Usage stuck;
     Usage later;
@@ -456,6 +517,7 @@ void TestAlsaWavePlayer::stalledServer()
         if (stopper.joinable())
             stopper.join();
         std::this_thread::sleep_for(std::chrono::milliseconds(stoppedMs));
+        secondMs = msToPlay(player, sound);
         stuck = usageNow();
         for (int i = 0; i < 4; ++i)
             laterMs = std::max(laterMs, msToPlay(player, sound));
@@ -463,6 +525,8 @@ void TestAlsaWavePlayer::stalledServer()
     });
     QCOMPARE(printed, QByteArray());
     QVERIFY2(firstMs <= longestWaitMs, qPrintable(QStringLiteral("first sound: %1 ms").arg(firstMs)));
+    // The second sound waits its own bound for the device; then it counts as stuck.
+    QVERIFY2(secondMs <= longestWaitMs, qPrintable(QStringLiteral("second sound: %1 ms").arg(secondMs)));
     QVERIFY2(laterMs < AtOnceMs, qPrintable(QStringLiteral("a later sound took %1 ms").arg(laterMs)));
     QVERIFY2(later == stuck, qPrintable(describe(stuck) + QStringLiteral(" grew to ") + describe(later)));
     QVERIFY2(stuck.threads <= usual.threads + 2 && stuck.descriptors <= usual.descriptors + 16,
@@ -473,7 +537,7 @@ void TestAlsaWavePlayer::stalledServer()
         QTest::qWaitFor([&] { return usageNow() == usual; }, 3000),
         qPrintable(describe(usageNow()) + QStringLiteral(" after the server answered, usually ") + describe(usual)));
     // The worker is done with the stuck playback once it holds what it held before it.
-    (void)QTest::qWaitFor([&] { return usageOf(workers[0]) == workerUsual; }, 3000);
+    (void)QTest::qWaitFor([&] { return usageOf(alsaCaller) == workerUsual; }, 3000);
     const Bytes afterwards = makeSamples(500, 1);
     player.play(waveImage(afterwards));
     QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured().endsWith(toQByteArray(afterwards)); }, 2000),
@@ -496,9 +560,11 @@ void TestAlsaWavePlayer::stuckPlaybackEndsWithTheProgram()
     const qint64 endMs = sinceLastSound.elapsed();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(ms.size(), 2);
+    QCOMPARE(ms.size(), 3);
     QVERIFY2(ms[0].toInt() <= 3300, ms[0].constData());
-    QVERIFY2(ms[1].toInt() < AtOnceMs, ms[1].constData());
+    // The second waits its own bound for the device; then it counts as stuck.
+    QVERIFY2(ms[1].toInt() <= 3300, ms[1].constData());
+    QVERIFY2(ms[2].toInt() < AtOnceMs, ms[2].constData());
     QVERIFY2(endMs < PromptlyMs, qPrintable(QStringLiteral("ended %1 ms after its last sound").arg(endMs)));
     QVERIFY(!sandbox.readers().isEmpty());
     for (qint64 reader : sandbox.readers())
@@ -542,9 +608,46 @@ void TestAlsaWavePlayer::lateServerPlaysLate()
                             .arg(warmUp.size() + sound.size())));
 }
 
-// A sink that takes sound but never plays it: one bounded wait, then later sounds return at once
-// until it plays again.
-void TestAlsaWavePlayer::suspendedSinkFreezesOnce()
+// The server stops for 2.5 s as the single-strings sequence starts: the first tone plays late and
+// outlives its bound, each later sound waits for the device within its own, and every sound of the
+// sequence is heard whole, late.
+void TestAlsaWavePlayer::stalledSequenceIsHeardWhole()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::PulseCapture);
+    if (!sandbox.isReady())
+        QSKIP(qPrintable(sandbox.errorString()));
+    AlsaWavePlayer player;
+    const Bytes warmUp = makeSamples(100);
+    player.play(waveImage(warmUp));
+    QByteArray heard = toQByteArray(warmUp);
+    std::vector<Bytes> sequence;
+    int seed = 1;
+    for (int ms : {1500, 500, 1500, 500, 3000}) {
+        sequence.push_back(makeSamples(ms, seed++));
+        heard += toQByteArray(sequence.back());
+    }
+    sandbox.freeze();
+    std::thread thawer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        sandbox.thaw();
+    });
+    QStringList late;
+    for (const Bytes& samples : sequence) {
+        const qint64 bound = qint64(samples.size()) * 1000 / 22050 + MarginMs;
+        const qint64 ms = msToPlay(player, waveImage(samples));
+        if (ms > bound + 300)
+            late << QStringLiteral("%1 ms, bound %2").arg(ms).arg(bound);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the sequence's timer
+    }
+    thawer.join();
+    QVERIFY2(late.isEmpty(), qPrintable(late.join(QStringLiteral("; "))));
+    QVERIFY2(QTest::qWaitFor([&] { return sandbox.captured() == heard; }, 5000),
+             qPrintable(QStringLiteral("captured %1 bytes of %2").arg(sandbox.captured().size()).arg(heard.size())));
+}
+
+// A sink that takes sound but never plays it: the sound's bounded wait and the next sound's, then
+// later sounds return at once until it plays again.
+void TestAlsaWavePlayer::suspendedSinkFreezesTwiceAtMost()
 {
     AlsaSandbox sandbox(AlsaSandbox::Kind::PulseNullSink);
     if (!sandbox.isReady())
@@ -555,8 +658,10 @@ void TestAlsaWavePlayer::suspendedSinkFreezesOnce()
     const qint64 first = msToPlay(player, waveImage(makeSamples(1000)));
     std::this_thread::sleep_for(std::chrono::seconds(1)); // the pupil clicks again
     const qint64 second = msToPlay(player, waveImage(makeSamples(1000)));
+    const qint64 third = msToPlay(player, waveImage(makeSamples(1000)));
     QVERIFY2(first < 1000 + MarginMs + 300, qPrintable(QStringLiteral("first sound: %1 ms").arg(first)));
-    QVERIFY2(second < AtOnceMs, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
+    QVERIFY2(second < 1000 + MarginMs + 300, qPrintable(QStringLiteral("second sound: %1 ms").arg(second)));
+    QVERIFY2(third < AtOnceMs, qPrintable(QStringLiteral("third sound: %1 ms").arg(third)));
     QVERIFY(sandbox.suspendSink(false));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const qint64 resumed = msToPlay(player, waveImage(makeSamples(1000)));
@@ -647,10 +752,7 @@ void TestAlsaWavePlayer::saysWhatBecameOfEachSound()
     AlsaSandbox sandbox(kind);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    child.setProcessEnvironment(environment);
+    logSounds(child, false);
     startChild(child, mode.constData());
     QVERIFY(child.waitForFinished(90000));
     const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
@@ -676,6 +778,13 @@ void TestAlsaWavePlayer::playsHoweverStarted_data()
     QTest::newRow("from a deleted file") << Start::FromDeletedFile << none << false << qint64(-1) << capture;
     QTest::newRow("through the loader from a deleted file")
         << Start::ThroughLoaderFromDeletedFile << none << false << qint64(-1) << capture;
+    QTest::newRow("from a path with a newline") << Start::FromPathWithNewline << none << false << qint64(-1) << capture;
+    QTest::newRow("through the loader from a path with a newline")
+        << Start::ThroughLoaderFromPathWithNewline << none << false << qint64(-1) << capture;
+    QTest::newRow("as the first process of its process-id space")
+        << Start::AsFirstOfItsProcessSpace << none << false << qint64(-1) << capture;
+    QTest::newRow("in a process-id space with the host's /proc")
+        << Start::InProcessSpaceWithHostProc << none << false << qint64(-1) << capture;
     const QString variable = QStringLiteral("TONAVIK_SOUND_WORKER=");
     QTest::newRow("worker variable") << Start::AsUsual << QStringList{variable + '1'} << false << qint64(-1) << capture;
     QTest::newRow("worker variable naming the parent")
@@ -713,11 +822,33 @@ void TestAlsaWavePlayer::playsHoweverStarted()
         environment.insert(QString::fromLatin1(UnlinkVariable), copy);
         program = copy;
     }
+    if (start == Start::FromPathWithNewline || start == Start::ThroughLoaderFromPathWithNewline) {
+        const QString copy = folder.filePath(QStringLiteral("tona\nvik"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+        program = copy;
+    }
     QStringList arguments;
-    if (start == Start::ThroughLoader || start == Start::ThroughLoaderFromDeletedFile) {
+    if (start == Start::ThroughLoader || start == Start::ThroughLoaderFromDeletedFile ||
+        start == Start::ThroughLoaderFromPathWithNewline) {
         arguments = QStringList{program};
         program = loaderPath();
         QVERIFY(!program.isEmpty());
+    }
+    if (start == Start::AsFirstOfItsProcessSpace || start == Start::InProcessSpaceWithHostProc) {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("unshare is not installed");
+        if (::geteuid() != 0)
+            arguments << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+        arguments << QStringLiteral("--pid") << QStringLiteral("--fork");
+        // A container's entry program; or a program that a shell started, /proc left as it was.
+        if (start == Start::AsFirstOfItsProcessSpace)
+            arguments << QStringLiteral("--mount-proc") << program;
+        else
+            arguments << QStringLiteral("/bin/sh") << QStringLiteral("-c") << QStringLiteral("\"$0\"; exit $?")
+                      << program;
+        program = unshare;
     }
     child.setProcessEnvironment(environment);
     int pair[2] = {-1, -1};
@@ -738,6 +869,8 @@ void TestAlsaWavePlayer::playsHoweverStarted()
             ::close(fd);
     QVERIFY(finished);
     QByteArray printed = child.readAllStandardError();
+    if (printed.startsWith("unshare:"))
+        QSKIP(printed.constData());
     // Under a file size limit, the sound server's client library says that it takes the socket.
     if (fileLimit >= 0)
         printed.replace("ftruncate() failed: File too large\n", "");
@@ -782,14 +915,7 @@ void TestAlsaWavePlayer::lostWorkerIsReplaced()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    // LeakSanitizer cannot look at a traced process.
-    if (!tracer.isEmpty())
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
+    logSounds(child, !tracer.isEmpty());
     if (tracer.isEmpty())
         startChild(child, mode.constData());
     else
@@ -840,16 +966,8 @@ void TestAlsaWavePlayer::workerThatCannotCheckItsProgramEnds()
     AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
     QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tonavik.sound=true"));
-    environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(environment);
-    startChild(child, "three", strace,
-               {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                QStringLiteral("-e"), QStringLiteral("trace=getsockopt"), QStringLiteral("-e"),
-                QStringLiteral("inject=getsockopt:error=EPERM"), QCoreApplication::applicationFilePath()});
+    logSounds(child, true);
+    startChild(child, "three", strace, failing(QStringLiteral("getsockopt"), QStringLiteral("EPERM"), true));
     QVERIFY(child.waitForFinished(20000));
     const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -857,6 +975,113 @@ void TestAlsaWavePlayer::workerThatCannotCheckItsProgramEnds()
     QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
     QCOMPARE(sandbox.captured(), QByteArray());
     QCOMPARE(printed.count(QStringLiteral("no sound after")), 3);
+}
+
+// A worker that cannot start its thread (here no thread's stack can be had) ends without an abort
+// or a core file, and the program says what became of each sound.
+void TestAlsaWavePlayer::workerWithoutItsThreadEndsQuietly()
+{
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    logSounds(child, false);
+    child.setChildProcessModifier([] {
+        // A new thread's stack is as large as the main thread may grow: larger than any machine.
+        rlimit stack = {};
+        ::getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = std::min<rlim_t>(rlim_t(1) << 44, stack.rlim_max);
+        ::setrlimit(RLIMIT_STACK, &stack);
+    });
+    startChild(child, "three");
+    QVERIFY(child.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput().trimmed().split(' ').size(), 3);
+    QVERIFY2(!printed.contains(QStringLiteral("terminate")), qPrintable(printed));
+    QCOMPARE(printed.count(QStringLiteral("could not start its thread")), 3);
+}
+
+// A socket that keeps saying it has room and then takes nothing holds no sound past its bound.
+void TestAlsaWavePlayer::handOverKeepsTheBound()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    AlsaSandbox sandbox(AlsaSandbox::Kind::Capture);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    logSounds(child, true);
+    startChild(child, "three", strace, failing(QStringLiteral("sendmsg"), QStringLiteral("EAGAIN"), false));
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> ms = child.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(ms.size(), 3);
+    int i = 0;
+    for (int length : {2000, 500, 1500}) {
+        QVERIFY2(ms[i].toInt() <= length + MarginMs + 300, ms[i].constData());
+        ++i;
+    }
+    QCOMPARE(sandbox.captured(), QByteArray());
+    const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(printed.contains(QStringLiteral("the hand-over to the sound worker failed")), qPrintable(printed));
+}
+
+// The worker is stopped (SIGSTOP), and then the program is killed: the worker and what its ALSA
+// started end with it; where the worker has a process-id space of its own, even when every process
+// of the worker's group was stopped.
+void TestAlsaWavePlayer::stoppedWorkerEndsWithTheProgram_data()
+{
+    QTest::addColumn<bool>("wholeGroup");
+    QTest::newRow("the worker stopped") << false;
+    QTest::newRow("its whole group stopped") << true;
+}
+
+void TestAlsaWavePlayer::stoppedWorkerEndsWithTheProgram()
+{
+    QFETCH(bool, wholeGroup);
+    AlsaSandbox sandbox(AlsaSandbox::Kind::NeverRead);
+    QVERIFY2(sandbox.isReady(), qPrintable(sandbox.errorString()));
+    QProcess child;
+    startChild(child, "wait");
+    QVERIFY(child.waitForReadyRead(10000));
+    QVERIFY(!sandbox.readers().isEmpty());
+    const auto program = static_cast<pid_t>(child.processId());
+    // The worker leads a process group of its own, which holds all of it.
+    pid_t group = 0;
+    QList<qint64> members;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && stateAndParent(pid).value(1).toLongLong() == program)
+            group = static_cast<pid_t>(pid);
+    }
+    QVERIFY(group > 0 && ::getpgid(group) == group);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (number && ::getpgid(static_cast<pid_t>(pid)) == group)
+            members << pid;
+    }
+    QVERIFY(members.size() >= 3); // the worker, the shell ALSA started, and its command
+    const auto space = [](const QByteArray& pid) {
+        char link[64] = {};
+        return QByteArray(link, std::max<ssize_t>(0, ::readlink("/proc/" + pid + "/ns/pid", link, sizeof link)));
+    };
+    const bool separate = space(QByteArray::number(sandbox.readers().value(0))) != space("self");
+    struct Ended {
+        pid_t group;
+        ~Ended() { ::kill(-group, SIGKILL); }
+    } ended{group};
+    QCOMPARE(::kill(wholeGroup ? -group : group, SIGSTOP), 0);
+    ::kill(program, SIGKILL);
+    QVERIFY(child.waitForFinished(5000));
+    if (wholeGroup && !separate)
+        QSKIP("the system gives the worker no process-id space of its own: a group stopped whole outlives the program");
+    for (qint64 member : members)
+        QVERIFY2(QTest::qWaitFor([&] { return !isAlive(member); }, 2000),
+                 qPrintable(QStringLiteral("process %1 of the worker's group outlived the program").arg(member)));
 }
 
 // A process list says what the worker is.

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 using tonavik::ThreadWavePlayer;
 using Bytes = std::vector<std::uint8_t>;
@@ -37,8 +38,10 @@ struct Device {
     std::condition_variable released;
     bool hangs = false;
     bool present = true;
+    int stallMs = 0; // before the first sound only
     std::atomic<int> calls = 0;
     Bytes last;
+    std::vector<Bytes> heard;
 
     ThreadWavePlayer::Device call()
     {
@@ -50,8 +53,10 @@ struct Device {
                 return false;
             if (hangs)
                 released.wait(lock, [this] { return !hangs; });
-            else
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::exchange(stallMs, 0)));
+            if (!hangs)
                 std::this_thread::sleep_for(std::chrono::milliseconds((image.size() - 46) * 1000 / 22050));
+            heard.push_back(image);
             return true;
         };
     }
@@ -80,7 +85,8 @@ private slots:
     void refusesMalformedImages_data();
     void refusesMalformedImages();
     void noDeviceReturnsAtOnce();
-    void hangingDeviceHoldsOnce();
+    void hangingDeviceHoldsTwiceAtMost();
+    void stalledDevicePlaysTheSequenceLate();
 };
 
 void TestThreadWavePlayer::returnsOnceHeard()
@@ -134,13 +140,16 @@ void TestThreadWavePlayer::noDeviceReturnsAtOnce()
     QCOMPARE(device.calls.load(), 2);
 }
 
-void TestThreadWavePlayer::hangingDeviceHoldsOnce()
+void TestThreadWavePlayer::hangingDeviceHoldsTwiceAtMost()
 {
     Device device;
     device.hangs = true;
     ThreadWavePlayer player(device.call());
     const qint64 held = msToPlay(player, sound(500));
     QVERIFY2(held >= 500 + MarginMs && held < 500 + MarginMs + SlackMs, qPrintable(QString::number(held)));
+    // The next sound waits its own bound for the device, in vain: then the device counts as stuck.
+    const qint64 waited = msToPlay(player, sound(1000));
+    QVERIFY2(waited >= 1000 + MarginMs && waited < 1000 + MarginMs + SlackMs, qPrintable(QString::number(waited)));
     // While it is stuck, sounds return at once and the device is not asked again.
     for (int i = 0; i < 3; ++i)
         QVERIFY(msToPlay(player, sound(1000)) < AtOnceMs);
@@ -149,6 +158,27 @@ void TestThreadWavePlayer::hangingDeviceHoldsOnce()
     device.release();
     QTRY_VERIFY_WITH_TIMEOUT(msToPlay(player, sound(100)) >= 100, 2000);
     QVERIFY(device.calls.load() >= 2);
+}
+
+// The single-strings sequence with the device stalled 2.5 s at its start: the first sound outlives
+// its bound, each later one waits for the device within its own, and every sound is heard, late.
+void TestThreadWavePlayer::stalledDevicePlaysTheSequenceLate()
+{
+    Device device;
+    device.stallMs = 2500;
+    ThreadWavePlayer player(device.call());
+    std::vector<Bytes> sequence;
+    for (int ms : {1500, 500, 1500, 500, 3000})
+        sequence.push_back(tonavik::WaveImage(ms, ms == 500 ? 0 : 100, 220.0, 249.0, {1, 0.5, 0, 0, 0, 0, 0, 0}));
+    for (const Bytes& image : sequence) {
+        const qint64 bound = qint64(image.size() - 46) * 1000 / 22050 + MarginMs;
+        const qint64 ms = msToPlay(player, image);
+        QVERIFY2(ms <= bound + SlackMs, qPrintable(QStringLiteral("%1 ms, bound %2").arg(ms).arg(bound)));
+        std::this_thread::sleep_for(50ms); // the sequence's timer
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(device.calls.load(), 5, 5000);
+    std::lock_guard lock(device.mutex);
+    QVERIFY(device.heard == sequence);
 }
 
 QTEST_GUILESS_MAIN(TestThreadWavePlayer)

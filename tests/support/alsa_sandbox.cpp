@@ -79,8 +79,11 @@ AlsaSandbox::AlsaSandbox(Kind kind, const QString& command)
     // configuration file; the capture names its server itself.
     if (kind == Kind::PulseCapture)
         qunsetenv("PULSE_SERVER");
+    // The numbers as this process sees them, also from inside a process-id space of the worker's
+    // own: /proc is still ours there.
     if (kind == Kind::NeverRead &&
-        writeFile(ReaderName, "#!/bin/sh\necho $$ $PPID >> " + quoted(path(ReadersName)) + "\nexec sleep 600\n"))
+        writeFile(ReaderName, "#!/bin/sh\nread -r pid name state parent rest < /proc/self/stat\necho $pid $parent >> " +
+                                  quoted(path(ReadersName)) + "\nexec sleep 600\n"))
         QFile::setPermissions(path(ReaderName), QFile::ReadOwner | QFile::ExeOwner);
     writeFile(ConfigName, deviceConfig(kind, command));
     const QString alsaConf =

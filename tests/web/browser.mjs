@@ -52,7 +52,7 @@ export function captureSound() {
 }
 
 // An output that comes up late, as a sound server's sink does: the context says it runs, but its
-// clock stands for the first LATE milliseconds after each resume from the pupil's click.
+// clock stands still for LATE milliseconds after it is first asked to resume (the pupil's click).
 export function lateOutput(late) {
   const Base = window.AudioContext;
   window.AudioContext = function (options) {

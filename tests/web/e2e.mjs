@@ -121,35 +121,34 @@ function difference(a, b) {
   return { differ, of: x.width * x.height };
 }
 
-// The windows Qt shows in the page: the main window, and a message box while one is open.
-function qtWindows(page) {
-  return page.evaluate(() => {
-    let shown = 0;
-    const look = root => {
-      for (const element of root.querySelectorAll("*")) {
-        if (element.shadowRoot) look(element.shadowRoot);
-        if (element.classList.contains("qt-window") && getComputedStyle(element).display !== "none") ++shown;
-      }
-    };
-    look(document.getElementById("screen"));
-    return shown;
-  });
-}
-
-// Where the one button of the open message box is, in the page's pixels: the box's right end.
-function boxButton(page) {
-  return page.evaluate(() => {
+// In the page: the elements of Qt's windows that pass a test, looked for through its shadow roots.
+function qtParts() {
+  window.__qtParts = test => {
     const found = [];
     const look = root => {
       for (const element of root.querySelectorAll("*")) {
         if (element.shadowRoot) look(element.shadowRoot);
-        if (element.classList.contains("qt-window") && getComputedStyle(element).display !== "none") found.push(element.getBoundingClientRect());
+        if (test(element)) found.push(element);
       }
     };
     look(document.getElementById("screen"));
-    const box = found.reduce((a, b) => (a.width * a.height <= b.width * b.height ? a : b));
+    return found;
+  };
+}
+const shownWindows = () => window.__qtParts(e => e.classList.contains("qt-window") && getComputedStyle(e).display !== "none");
+
+// The windows Qt shows in the page: the main window, and a message box while one is open.
+function qtWindows(page) {
+  return page.evaluate(`(${shownWindows})().length`);
+}
+
+// Where the one button of the open message box is, in the page's pixels: the box's right end.
+async function boxButton(page) {
+  const [x, y] = await page.evaluate(`(() => {
+    const box = (${shownWindows})().map(e => e.getBoundingClientRect()).reduce((a, b) => (a.width * a.height <= b.width * b.height ? a : b));
     return [box.right - 50, box.bottom - 22];
-  });
+  })()`);
+  return [x, y];
 }
 
 async function visit(browser, name, options, before) {
@@ -162,6 +161,7 @@ async function visit(browser, name, options, before) {
   page.on("request", request => requests.push(request.url()));
   if (before) await page.addInitScript(...before);
   await page.addInitScript(captureSound);
+  await page.addInitScript(qtParts);
   await page.goto(url);
   await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 });
   const pupil = new Pupil(page, options.hasTouch);
@@ -342,6 +342,7 @@ async function boxDuringSequence(browser) {
   await page.waitForTimeout(300);
   await pupil.press(place.upperFrequency);
   check(await boxShown(page, 3000), "the box opens");
+  if (seen) writeFileSync(join(seen, "browser-box.png"), await page.screenshot());
   const sounds = await pupil.waitForSounds(6, 20000).catch(() => pupil.sounds());
   check(sounds.length === 6 && sounds.slice(1).every(s => !s.cut), `all five sounds of the sequence are heard (${sounds.length - 1})`);
   await page.waitForTimeout(3500);
@@ -431,6 +432,12 @@ async function phone(browser) {
   await pupil.press(place.blank);
   await pupil.waitForSounds(1);
   await page.waitForTimeout(3000);
+  await pupil.press(place.start);
+  await page.waitForTimeout(500);
+  const tapped = await pupil.sounds();
+  await pupil.press(place.together);
+  await page.waitForTimeout(3800);
+  check((await pupil.sounds()).length === tapped.length + 1, "one finger on a button is a click");
   const cdp = pupil.cdp;
   const fingers = dx => [{ x: 250 + dx, y: 300, id: 1 }, { x: 300 + dx, y: 330, id: 2 }];
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(0) });
@@ -444,7 +451,7 @@ async function phone(browser) {
   const before = await pupil.sounds();
   await pupil.press(place.together);
   await page.waitForTimeout(1000);
-  check((await pupil.sounds()).length === before.length + 1, "one finger on a button is a click");
+  check((await pupil.sounds()).length === before.length + 1, "after the scroll too");
   check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
   await context.close();
 }
@@ -484,14 +491,7 @@ async function scaled(browser, factor) {
   await page.mouse.click(640, 400);
   await page.waitForTimeout(3500);
   const drawn = await page.evaluate(() => {
-    let canvas = null;
-    const look = root => {
-      for (const element of root.querySelectorAll("*")) {
-        if (element.shadowRoot) look(element.shadowRoot);
-        if (element.tagName === "CANVAS" && element.classList.contains("qt-window-content") && !canvas) canvas = element;
-      }
-    };
-    look(document.getElementById("screen"));
+    const [canvas] = window.__qtParts(e => e.tagName === "CANVAS" && e.classList.contains("qt-window-content"));
     const r = canvas.getBoundingClientRect();
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     return { x: r.left, y: r.top, width: canvas.width, height: canvas.height, cssWidth: r.width, pixels: Array.from(data) };
@@ -502,9 +502,17 @@ async function scaled(browser, factor) {
   if (same)
     for (let i = 0; i < shot.pixels.length; i += 4) {
       if (shot.pixels[i] !== drawn.pixels[i] || shot.pixels[i + 1] !== drawn.pixels[i + 1] || shot.pixels[i + 2] !== drawn.pixels[i + 2]) ++differ;
-      if (shot.pixels[i] === 192 && shot.pixels[i + 1] === 192 && shot.pixels[i + 2] === 192) ++grey;
+      if (shot.pixels[i] === 192 && shot.pixels[i + 1] === 192 && shot.pixels[i + 2] === 192 && drawn.pixels[i] !== 192) ++grey;
     }
-  const whole = v => Math.abs(v * factor - Math.round(v * factor)) < 0.01;
+  if (seen && same && differ) {
+    writeFileSync(join(seen, `browser-${factor * 100}.png`), await page.screenshot({ clip: { x: drawn.x, y: drawn.y, width: drawn.width / factor, height: drawn.height / factor } }));
+    const shown = [];
+    for (let i = 0; i < shot.pixels.length && shown.length < 8; i += 4 * 997)
+      if (shot.pixels[i] !== drawn.pixels[i]) shown.push(`${(i / 4) % shot.width},${Math.floor(i / 4 / shot.width)}: ${shot.pixels.slice(i, i + 4)} against ${drawn.pixels.slice(i, i + 4)}`);
+    console.log(`  differing, for instance: ${shown.join("; ")}`);
+  }
+  // Chromium lays boxes out in 64ths of a CSS pixel.
+  const whole = v => Math.abs(v * factor - Math.round(v * factor)) < 0.03;
   check(whole(drawn.x) && whole(drawn.y) && whole(drawn.cssWidth), `the canvas lies on whole device pixels (${drawn.x * factor}, ${drawn.y * factor}, ${drawn.cssWidth * factor} wide)`);
   check(same && differ === 0, `every pixel is the one Qt drew (${same ? `${differ} differ` : `${shot.width}x${shot.height} against ${drawn.width}x${drawn.height}`})`);
   check(same && grey === 0, `no seam of the page's grey (${grey})`);
