@@ -282,7 +282,7 @@ async function services() {
     if (Date.now() > end) throw new Error("Xvfb or PulseAudio did not start");
   const environment = { ...process.env, DISPLAY: display, PULSE_SERVER: `unix:${socket}`, HOME: folder,
                         LANGUAGE: "da", XDG_RUNTIME_DIR: folder };
-  return { environment, folder, stop: () => children.forEach(child => child.kill()) };
+  return { environment, stop: () => children.forEach(child => child.kill()) };
 }
 
 // The page loaded afresh and its prompt passed; then START, once the greeting has ended.
