@@ -24,7 +24,8 @@ function get(path, headers) {
   });
 }
 
-const decode = { gzip: gunzipSync, br: brotliDecompressSync, undefined: body => body };
+// By the answer's Content-Encoding; none means the bytes as they are.
+const DECODE = { gzip: gunzipSync, br: brotliDecompressSync, none: body => body };
 const FILES = [
   ["", "index.html", /^text\/html/],
   ["index.html", "index.html", /^text\/html/],
@@ -45,7 +46,8 @@ for (const [path, file, type] of FILES) {
     const wanted = asks === "identity" ? undefined : "gzip";
     let same = false;
     try {
-      same = got.status === 200 && decode[encoding] !== undefined && decode[encoding](got.body).equals(original);
+      const decode = DECODE[encoding || "none"];
+      same = got.status === 200 && decode !== undefined && decode(got.body).equals(original);
     } catch {}
     check(same && (encoding === wanted || (encoding === "br" && asks.includes("br"))),
           `${what}: ${got.status}, ${encoding || "no encoding"}, the file's own bytes`);
