@@ -481,6 +481,18 @@ async function failedDownload(browser) {
   await page.unroute("**/tonavik.wasm");
   await page.click("#retry").catch(() => {});
   check(await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 }).then(() => true, () => false), "trying again starts the program");
+  // A server that holds the program back: said after a while (here 1 s, 15 s for a pupil), and the
+  // page goes on waiting for it.
+  await page.addInitScript(() => { globalThis.tonavikStallMs = 1000; });
+  await page.route("**/tonavik.wasm", async route => {
+    await new Promise(resolve => setTimeout(resolve, 3000));
+    await route.continue();
+  });
+  await page.goto(url);
+  await page.waitForTimeout(2200);
+  said = await page.$eval("#loading-text", e => e.textContent);
+  check(/står stille/.test(said), `a download that stands still says so (${said})`);
+  check(await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 }).then(() => true, () => false), "and the program starts when the rest comes");
   await context.close();
 }
 
