@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QDialog;
+
 // What differs between the platforms the program runs on. Each platform answers it in its own
 // folder beside this file (linux/, windows/, web/), and the build takes the one folder it targets.
 
@@ -12,6 +14,10 @@ namespace tonavik {
 
 // The platform's own sound output.
 std::shared_ptr<WavePlayer> SystemWavePlayer();
+
+// Shows a modal box and returns once it has been closed. Where the platform cannot wait there (the
+// browser, inside another box's wait) it returns at once, and the timers wait until the box closes.
+void RunModalBox(std::unique_ptr<QDialog> box);
 
 // First in main: where this process was started as one of the platform's own helpers (Linux's
 // sound worker), it serves as that and never returns; otherwise it returns at once.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
+#include <QDialog>
+
 #include <QByteArray>
 
 #include "platform/carried_fonts.h"
@@ -46,6 +48,11 @@ bool LanguageFollowsLocaleVariables()
 bool WindowIsInPage()
 {
     return false;
+}
+
+void RunModalBox(std::unique_ptr<QDialog> box)
+{
+    box->exec();
 }
 
 } // namespace tonavik
