@@ -332,13 +332,13 @@ async function boxShown(page, ms) {
 
 // Past the prompt with a click, the greeting heard, START pressed: the lesson as a pupil begins it.
 async function begun(browser, name, options = {}, before) {
-  const seen = await visit(browser, name, { viewport: { width: 1280, height: 800 }, locale: "da-DK", ...options }, before);
-  await seen.pupil.press(place.blank);
-  await seen.pupil.waitForSounds(1);
-  await seen.page.waitForTimeout(2600);
-  await seen.pupil.press(place.start);
-  await seen.page.waitForTimeout(400);
-  return seen;
+  const visited = await visit(browser, name, { viewport: { width: 1280, height: 800 }, locale: "da-DK", ...options }, before);
+  await visited.pupil.press(place.blank);
+  await visited.pupil.waitForSounds(1);
+  await visited.page.waitForTimeout(2600);
+  await visited.pupil.press(place.start);
+  await visited.page.waitForTimeout(400);
+  return visited;
 }
 
 // The prompt is a button: it has the focus, Enter passes it, and no key pressed at it reaches the
@@ -519,7 +519,7 @@ async function failedDownload(browser) {
   await context.close();
 }
 
-// At the browser's zoom or a screen's scale of 125 % and 150 %, every pixel of the window on the
+// At the browser's zoom or a screen's scale of 125, 150 and 175 %, every pixel of the window on the
 // screen is the pixel Qt drew, and none is the page's grey.
 async function scaled(browser, factor) {
   const { context, page, errors } = await visit(browser, `at ${factor * 100} %`, { viewport: { width: 1280, height: 800 }, locale: "da-DK", deviceScaleFactor: factor });
@@ -542,11 +542,11 @@ async function scaled(browser, factor) {
   if (seen && same && differ) {
     writeFileSync(join(seen, `browser-${factor * 100}.png`), await page.screenshot({ clip: { x: drawn.x, y: drawn.y, width: drawn.width / factor, height: drawn.height / factor } }));
     const shown = [];
-    for (let i = 0; i < shot.pixels.length && shown.length < 8; i += 4 * 997)
-      if (shot.pixels[i] !== drawn.pixels[i]) shown.push(`${(i / 4) % shot.width},${Math.floor(i / 4 / shot.width)}: ${shot.pixels.slice(i, i + 4)} against ${drawn.pixels.slice(i, i + 4)}`);
+    for (let i = 0; i < shot.pixels.length && shown.length < 8; i += 4 * 997 * 7)
+      if (shot.pixels[i] !== drawn.pixels[i]) shown.push(`${(i / 4) % shot.width},${Math.floor(i / 4 / shot.width)}: ${Array.from(shot.pixels.slice(i, i + 4))} against ${drawn.pixels.slice(i, i + 4)}`);
     console.log(`  differing, for instance: ${shown.join("; ")}`);
   }
-  // Chromium lays boxes out in 64ths of a CSS pixel.
+  // Chromium lays boxes out in 64ths of a CSS pixel: a width such as 953 / 1.25 comes that near.
   const whole = v => Math.abs(v * factor - Math.round(v * factor)) < 0.03;
   check(whole(drawn.x) && whole(drawn.y) && whole(drawn.cssWidth), `the canvas lies on whole device pixels (${drawn.x * factor}, ${drawn.y * factor}, ${drawn.cssWidth * factor} wide)`);
   check(same && differ === 0, `every pixel is the one Qt drew (${same ? `${differ} differ` : `${shot.width}x${shot.height} against ${drawn.width}x${drawn.height}`})`);
@@ -557,7 +557,7 @@ async function scaled(browser, factor) {
 
 const browser = await launch();
 const rows = [pageLanguages, desktop, tablet, phone, keyboard, boxDuringSequence, typing, lateStart, storm, failedDownload,
-              b => scaled(b, 1.25), b => scaled(b, 1.5)];
+              b => scaled(b, 1.25), b => scaled(b, 1.5), b => scaled(b, 1.75)];
 for (const row of rows) {
   try {
     await row(browser);
