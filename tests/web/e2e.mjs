@@ -5,11 +5,10 @@
 // Usage: node e2e.mjs URL REFERENCE-FOLDER [FOLDER FOR WHAT THE PAGE SHOWED]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, captureSound, WIDTH, HEIGHT } from "./browser.mjs";
+import { launch, captureSound, desktopSamples, sameSamples, WIDTH, HEIGHT } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
 const [url, reference, seen] = process.argv.slice(2);
-const HEADER = 46; // the desktop's WAVE header; the rest are the samples a device gets
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? "PASS" : "FAIL"}: ${what}`);
@@ -22,15 +21,7 @@ const place = {
   together: [348, 460], single: [348, 492], lengthField: [644, 228], blank: [300, 290],
 };
 
-const desktopSound = name => [...readFileSync(join(reference, name)).subarray(HEADER)];
-function sameSamples(got, expected) {
-  if (!got) return "no sound";
-  if (got.rate !== 22050 || got.contextRate !== 22050) return `played at ${got.rate} Hz in a ${got.contextRate} Hz context`;
-  if (got.channels !== 1 || !got.exact) return "not the image's exact 8-bit samples";
-  if (got.bytes.length !== expected.length) return `${got.bytes.length} samples, not ${expected.length}`;
-  const at = got.bytes.findIndex((value, i) => value !== expected[i]);
-  return at < 0 ? "" : `sample ${at} is ${got.bytes[at]}, not ${expected[at]}`;
-}
+const desktopSound = name => desktopSamples(reference, name);
 
 async function screenOf(page) {
   return page.$eval("#screen", element => {
