@@ -653,5 +653,25 @@ Vergleiche mit dem, was du für die Längen gefunden hast.</translation>
         <source>Tonavik kan ikke starte i denne browser.</source>
         <translation>Tonavik kann in diesem Browser nicht starten.</translation>
     </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: filen %1 findes ikke på serveren.</source>
+        <translation>Tonavik konnte nicht geladen werden: Die Datei %1 gibt es auf dem Server nicht.</translation>
+    </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: serveren svarede med fejl %1.</source>
+        <translation>Tonavik konnte nicht geladen werden: Der Server antwortete mit Fehler %1.</translation>
+    </message>
+    <message>
+        <source>Forbindelsen til serveren blev afbrudt, mens Tonavik blev hentet.</source>
+        <translation>Die Verbindung zum Server brach ab, während Tonavik geladen wurde.</translation>
+    </message>
+    <message>
+        <source>Hentningen står stille. Tonavik bliver ved med at prøve …</source>
+        <translation>Das Laden stockt. Tonavik versucht es weiter …</translation>
+    </message>
+    <message>
+        <source>Prøv igen</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 </TS>

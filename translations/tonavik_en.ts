@@ -653,5 +653,25 @@ Compare with what you found for the lengths.</translation>
         <source>Tonavik kan ikke starte i denne browser.</source>
         <translation>Tonavik cannot start in this browser.</translation>
     </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: filen %1 findes ikke på serveren.</source>
+        <translation>Tonavik could not be downloaded: the file %1 is not on the server.</translation>
+    </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: serveren svarede med fejl %1.</source>
+        <translation>Tonavik could not be downloaded: the server answered with error %1.</translation>
+    </message>
+    <message>
+        <source>Forbindelsen til serveren blev afbrudt, mens Tonavik blev hentet.</source>
+        <translation>The connection to the server was lost while Tonavik was downloading.</translation>
+    </message>
+    <message>
+        <source>Hentningen står stille. Tonavik bliver ved med at prøve …</source>
+        <translation>The download has stalled. Tonavik keeps trying …</translation>
+    </message>
+    <message>
+        <source>Prøv igen</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 </TS>

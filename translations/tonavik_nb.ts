@@ -653,5 +653,25 @@ Sammenlign med det du fant for lengdene.</translation>
         <source>Tonavik kan ikke starte i denne browser.</source>
         <translation>Tonavik kan ikke starte i denne nettleseren.</translation>
     </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: filen %1 findes ikke på serveren.</source>
+        <translation>Tonavik kunne ikke lastes ned: filen %1 finnes ikke på serveren.</translation>
+    </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: serveren svarede med fejl %1.</source>
+        <translation>Tonavik kunne ikke lastes ned: serveren svarte med feil %1.</translation>
+    </message>
+    <message>
+        <source>Forbindelsen til serveren blev afbrudt, mens Tonavik blev hentet.</source>
+        <translation>Forbindelsen til serveren ble brutt mens Tonavik ble lastet ned.</translation>
+    </message>
+    <message>
+        <source>Hentningen står stille. Tonavik bliver ved med at prøve …</source>
+        <translation>Nedlastingen står stille. Tonavik fortsetter å prøve …</translation>
+    </message>
+    <message>
+        <source>Prøv igen</source>
+        <translation>Prøv igjen</translation>
+    </message>
 </context>
 </TS>

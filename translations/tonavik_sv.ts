@@ -653,5 +653,25 @@ Jämför med det du kom fram till för längderna.</translation>
         <source>Tonavik kan ikke starte i denne browser.</source>
         <translation>Tonavik kan inte starta i den här webbläsaren.</translation>
     </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: filen %1 findes ikke på serveren.</source>
+        <translation>Tonavik kunde inte hämtas: filen %1 finns inte på servern.</translation>
+    </message>
+    <message>
+        <source>Tonavik kunne ikke hentes: serveren svarede med fejl %1.</source>
+        <translation>Tonavik kunde inte hämtas: servern svarade med fel %1.</translation>
+    </message>
+    <message>
+        <source>Forbindelsen til serveren blev afbrudt, mens Tonavik blev hentet.</source>
+        <translation>Anslutningen till servern bröts medan Tonavik hämtades.</translation>
+    </message>
+    <message>
+        <source>Hentningen står stille. Tonavik bliver ved med at prøve …</source>
+        <translation>Hämtningen står still. Tonavik fortsätter att försöka …</translation>
+    </message>
+    <message>
+        <source>Prøv igen</source>
+        <translation>Försök igen</translation>
+    </message>
 </context>
 </TS>

@@ -9,4 +9,9 @@ inline constexpr const char* PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Tonavik indlæses …"),
     QT_TRANSLATE_NOOP("Page", "Klik eller tryk her for at begynde"),
     QT_TRANSLATE_NOOP("Page", "Tonavik kan ikke starte i denne browser."),
+    QT_TRANSLATE_NOOP("Page", "Tonavik kunne ikke hentes: filen %1 findes ikke på serveren."),
+    QT_TRANSLATE_NOOP("Page", "Tonavik kunne ikke hentes: serveren svarede med fejl %1."),
+    QT_TRANSLATE_NOOP("Page", "Forbindelsen til serveren blev afbrudt, mens Tonavik blev hentet."),
+    QT_TRANSLATE_NOOP("Page", "Hentningen står stille. Tonavik bliver ved med at prøve …"),
+    QT_TRANSLATE_NOOP("Page", "Prøv igen"),
 };

@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include "platform/system.h"
 
 Shape::Shape(Kind kind, const QColor& fill, QWidget* parent) : QWidget(parent), m_kind(kind), m_fill(fill) {}
 
@@ -216,6 +219,6 @@ Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent)
 
 void ShowMessageBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    tonavik::RunModalBox(std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationName(), text,
+                                                       QMessageBox::Ok, parent));
 }

@@ -2,12 +2,16 @@
 #include "platform/input_hold_back.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <iterator>
 #include <memory>
+#include <utility>
 
 namespace tonavik {
 
@@ -60,27 +64,51 @@ bool isTouch(QEvent::Type type)
            type == QEvent::TouchCancel;
 }
 
+// The hold that keeps input now, if any: a sound that an earlier held click started.
+InputHoldBack* CurrentInputHold = nullptr;
+
 } // namespace
 
-InputHoldBack::InputHoldBack()
+InputHoldBack::InputHoldBack(Holding holding) : m_holding(holding)
 {
+    if (holding == InputAndTicks)
+        m_outer = std::exchange(CurrentInputHold, this);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 InputHoldBack::~InputHoldBack()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    // Holds may end in another order than they began: a sound that outlives its caller's.
+    for (InputHoldBack** link = &CurrentInputHold; *link; link = &(*link)->m_outer)
+        if (*link == this) {
+            *link = m_outer;
+            break;
+        }
     if (m_held.empty())
         return;
     // Delivered from the event loop, one after another as the window system hands them over, each
     // made just before it goes.
-    QTimer::singleShot(0, QCoreApplication::instance(), [held = std::move(m_held)] {
-        for (const auto& [receiver, make] : held)
-            if (receiver) {
-                const std::unique_ptr<QEvent> event(make());
-                QCoreApplication::sendEvent(receiver, event.get());
-            }
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [held = std::move(m_held)]() mutable { deliver(std::move(held)); });
+}
+
+void InputHoldBack::deliver(std::vector<Held> held)
+{
+    for (auto next = held.begin(); next != held.end(); ++next) {
+        // An earlier event started a sound that has not ended: the rest is older than what that
+        // sound keeps, and goes first after it.
+        if (CurrentInputHold) {
+            CurrentInputHold->m_held.insert(CurrentInputHold->m_held.begin(), std::make_move_iterator(next),
+                                            std::make_move_iterator(held.end()));
+            return;
+        }
+        QObject* receiver = next->toFocus ? QGuiApplication::focusObject() : next->receiver.data();
+        if (!receiver)
+            continue;
+        const std::unique_ptr<QEvent> event(next->make());
+        QCoreApplication::sendEvent(receiver, event.get());
+    }
 }
 
 bool InputHoldBack::eventFilter(QObject* watched, QEvent* event)
@@ -88,7 +116,15 @@ bool InputHoldBack::eventFilter(QObject* watched, QEvent* event)
     // On the desktop the sequence's next tick comes a whole interval after the sound; here one
     // would come during it.
     if (event->type() == QEvent::Timer)
+        return watched != m_ticking;
+    if (m_holding == TicksOnly)
+        return false;
+    // The browser's input element hands typed text straight to the focused control.
+    if (event->type() == QEvent::InputMethod) {
+        std::shared_ptr<QEvent> copy(event->clone());
+        m_held.push_back({nullptr, true, [copy] { return copy->clone(); }});
         return true;
+    }
     // Held where the window system hands it over: the window finds the control under the pointer
     // and the focus when it is delivered, not now.
     if (!watched->isWindowType() || event->spontaneous() == false)
@@ -101,7 +137,7 @@ bool InputHoldBack::eventFilter(QObject* watched, QEvent* event)
     auto make = remade(event);
     if (!make)
         return false;
-    m_held.emplace_back(watched, std::move(make));
+    m_held.push_back({watched, false, std::move(make)});
     return true;
 }
 

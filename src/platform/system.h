@@ -6,6 +6,8 @@
 #include <memory>
 #include <thread>
 
+class QDialog;
+
 // What differs between the platforms the program runs on, each answered by one source file that the
 // build chooses (system_linux.cpp, system_windows.cpp, ...).
 
@@ -13,6 +15,10 @@ namespace tonavik {
 
 // The platform's own sound output.
 std::shared_ptr<WavePlayer> SystemWavePlayer();
+
+// Shows a modal box and returns once it has been closed. Where the platform cannot wait there (the
+// browser, inside another box's wait) it returns at once, and the timers wait until the box closes.
+void RunModalBox(std::unique_ptr<QDialog> box);
 
 } // namespace tonavik
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
+#include <QDialog>
+
 #include "platform/alsa_wave_player.h"
 #include "platform/font_configuration.h"
 #include "platform/sound_worker.h"
@@ -31,4 +33,9 @@ bool SystemFontsAreCarried()
 bool LanguageFollowsLocaleVariables()
 {
     return true;
+}
+
+void tonavik::RunModalBox(std::unique_ptr<QDialog> box)
+{
+    box->exec();
 }

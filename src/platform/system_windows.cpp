@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system.h"
 
+#include <QDialog>
+
 #include "platform/carried_fonts.h"
 #include "platform/thread_wave_player.h"
 #include "platform/winmm_play.h"
@@ -38,4 +40,9 @@ bool SystemFontsAreCarried()
 bool LanguageFollowsLocaleVariables()
 {
     return false;
+}
+
+void tonavik::RunModalBox(std::unique_ptr<QDialog> box)
+{
+    box->exec();
 }

@@ -2,6 +2,7 @@
 // Input that arrives while a sound holds the program back: kept, then delivered in its order to the
 // controls as they are when the sound has ended; no timer ticks meanwhile.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QPushButton>
@@ -51,6 +52,10 @@ private slots:
     void keysGoWhereTheFocusIsThen();
     void tapBecomesClickAfterward();
     void noTimerTicksMeanwhile();
+    void typedTextKeepsItsPlaceAmongKeys_data();
+    void typedTextKeepsItsPlaceAmongKeys();
+    void aSoundStartedOnDeliveryKeepsTheRest();
+    void ticksOnlyLetsInputThrough();
 };
 
 void TestInputHoldBack::clicksComeAfterInTheirOrder()
@@ -136,6 +141,91 @@ void TestInputHoldBack::noTimerTicksMeanwhile()
     timer.start();
     {
         const InputHoldBack hold;
+        QTest::qWait(60);
+        QCOMPARE(ticks.count(), 0);
+    }
+    QTRY_VERIFY(ticks.count() > 0);
+}
+
+void TestInputHoldBack::typedTextKeepsItsPlaceAmongKeys_data()
+{
+    // What the pupil does during the sound: "<" is Backspace, "^" is Ctrl+A, the rest is text as
+    // the browser's input element hands it over.
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("Backspace four times, then 500") << QStringList{"<", "<", "<", "<", "500"} << QStringLiteral("500");
+    QTest::addRow("Ctrl+A, then 5") << QStringList{"^", "5"} << QStringLiteral("5");
+    QTest::addRow("text, Backspace, text") << QStringList{"12", "<", "3"} << QStringLiteral("100013");
+}
+
+void TestInputHoldBack::typedTextKeepsItsPlaceAmongKeys()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, text);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.window.activateWindow();
+    w.field->setText(QStringLiteral("1000"));
+    w.field->setFocus();
+    {
+        const InputHoldBack hold;
+        for (const QString& step : typed) {
+            if (step == QStringLiteral("<")) {
+                QTest::keyClick(w.handle(), Qt::Key_Backspace);
+            } else if (step == QStringLiteral("^")) {
+                QTest::keyClick(w.handle(), Qt::Key_A, Qt::ControlModifier);
+            } else {
+                QInputMethodEvent input;
+                input.setCommitString(step);
+                QCoreApplication::sendEvent(w.field, &input);
+            }
+        }
+        QCOMPARE(w.field->text(), QStringLiteral("1000"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(w.field->text(), text);
+}
+
+void TestInputHoldBack::aSoundStartedOnDeliveryKeepsTheRest()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.window.activateWindow();
+    w.first->setFocusPolicy(Qt::NoFocus);
+    w.field->setFocus();
+    // A click that starts a sound which does not block, as one during an open message box.
+    std::unique_ptr<InputHoldBack> sound;
+    QObject::connect(w.first, &QPushButton::clicked, [&] { sound = std::make_unique<InputHoldBack>(); });
+    {
+        const InputHoldBack hold;
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.at(w.first));
+        QTest::keyClick(w.handle(), Qt::Key_4);
+        QInputMethodEvent input;
+        input.setCommitString(QStringLiteral("2"));
+        QCoreApplication::sendEvent(w.field, &input);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(w.clicks, QStringList{"1"});
+    QVERIFY(sound);
+    QTest::keyClick(w.handle(), Qt::Key_7);
+    QCOMPARE(w.field->text(), QString());
+    sound.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.field->text(), QStringLiteral("427"));
+}
+
+void TestInputHoldBack::ticksOnlyLetsInputThrough()
+{
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QTimer timer;
+    timer.setInterval(5);
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    timer.start();
+    {
+        const InputHoldBack hold(InputHoldBack::TicksOnly);
+        QTest::mouseClick(w.handle(), Qt::LeftButton, {}, w.at(w.first));
+        QCOMPARE(w.clicks, QStringList{"1"});
         QTest::qWait(60);
         QCOMPARE(ticks.count(), 0);
     }

@@ -40,8 +40,19 @@ export function captureSound() {
           bytes[i] = data[i] * 128 + 128;
           exact &&= Number.isInteger(bytes[i]);
         }
-        window.__sounds.push({ rate: buffer.sampleRate, contextRate: context.sampleRate,
-                               channels: buffer.numberOfChannels, exact, bytes, at: performance.now() });
+        const sound = { rate: buffer.sampleRate, contextRate: context.sampleRate, channels: buffer.numberOfChannels,
+                        exact, bytes, at: performance.now(), ended: false, cut: false };
+        window.__sounds.push(sound);
+        source.addEventListener("ended", () => { sound.ended = true; });
+        // Taken away before the context has played it all: the pupil hears it cut.
+        for (const name of ["stop", "disconnect"]) {
+          const own = source[name].bind(source);
+          source[name] = (...args) => {
+            if (!sound.ended && context.currentTime < sound.startTime + buffer.duration - 0.01) sound.cut = true;
+            return own(...args);
+          };
+        }
+        sound.startTime = context.currentTime;
         return start(...when);
       };
       return source;
@@ -61,4 +72,25 @@ export function sameSamples(got, expected) {
   if (got.bytes.length !== expected.length) return `${got.bytes.length} samples, not ${expected.length}`;
   const at = got.bytes.findIndex((value, i) => value !== expected[i]);
   return at < 0 ? "" : `sample ${at} is ${got.bytes[at]}, not ${expected[at]}`;
+}
+
+// An output that comes up late, as a sound server's sink does: the context says it runs, but its
+// clock stands for the first LATE milliseconds after each resume from the pupil's click.
+export function lateOutput(late) {
+  const Base = window.AudioContext;
+  window.AudioContext = function (options) {
+    const context = new Base(options);
+    let since = 0;
+    const resume = context.resume.bind(context);
+    context.suspend();
+    context.resume = () => {
+      if (!since) {
+        since = performance.now();
+        setTimeout(resume, late);
+      }
+      return Promise.resolve();
+    };
+    Object.defineProperty(context, "state", { get: () => "running" });
+    return context;
+  };
 }

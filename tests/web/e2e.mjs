@@ -5,7 +5,7 @@
 // Usage: node e2e.mjs URL REFERENCE-FOLDER [FOLDER FOR WHAT THE PAGE SHOWED]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, captureSound, desktopSamples, sameSamples, WIDTH, HEIGHT } from "./browser.mjs";
+import { launch, captureSound, desktopSamples, sameSamples, lateOutput, WIDTH, HEIGHT } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
 const [url, reference, seen] = process.argv.slice(2);
@@ -19,6 +19,7 @@ function check(ok, what) {
 const place = {
   rightArrow: [489, 424], doubleRight: [412, 424], start: [312, 484],
   together: [348, 460], single: [348, 492], lengthField: [644, 228], blank: [300, 290],
+  upperFrequency: [708, 160], lengthLuk: [528, 340],
 };
 
 const desktopSound = name => desktopSamples(reference, name);
@@ -111,7 +112,38 @@ function difference(a, b) {
   return { differ, of: x.width * x.height };
 }
 
-async function visit(browser, name, options) {
+// The windows Qt shows in the page: the main window, and a message box while one is open.
+function qtWindows(page) {
+  return page.evaluate(() => {
+    let shown = 0;
+    const look = root => {
+      for (const element of root.querySelectorAll("*")) {
+        if (element.shadowRoot) look(element.shadowRoot);
+        if (element.classList.contains("qt-window") && getComputedStyle(element).display !== "none") ++shown;
+      }
+    };
+    look(document.getElementById("screen"));
+    return shown;
+  });
+}
+
+// Where the one button of the open message box is, in the page's pixels: the box's right end.
+function boxButton(page) {
+  return page.evaluate(() => {
+    const found = [];
+    const look = root => {
+      for (const element of root.querySelectorAll("*")) {
+        if (element.shadowRoot) look(element.shadowRoot);
+        if (element.classList.contains("qt-window") && getComputedStyle(element).display !== "none") found.push(element.getBoundingClientRect());
+      }
+    };
+    look(document.getElementById("screen"));
+    const box = found.reduce((a, b) => (a.width * a.height <= b.width * b.height ? a : b));
+    return [box.right - 50, box.bottom - 22];
+  });
+}
+
+async function visit(browser, name, options, before) {
   console.log(`# ${name}`);
   const context = await browser.newContext(options);
   const page = await context.newPage();
@@ -119,6 +151,7 @@ async function visit(browser, name, options) {
   page.on("pageerror", error => errors.push(String(error)));
   const requests = [];
   page.on("request", request => requests.push(request.url()));
+  if (before) await page.addInitScript(...before);
   await page.addInitScript(captureSound);
   await page.goto(url);
   await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 });
@@ -258,15 +291,230 @@ async function tablet(browser) {
   await context.close();
 }
 
-const browser = await launch();
-try {
-  await desktop(browser);
-  await tablet(browser);
-} catch (error) {
-  console.log(`FAIL: ${error.stack || error}`);
-  ++failures;
-} finally {
-  await browser.close();
+// Until the box of a readout opens or MS have gone.
+async function boxShown(page, ms) {
+  for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(100))
+    if ((await qtWindows(page)) > 1) return true;
+  return false;
 }
+
+// Past the prompt with a click, the greeting heard, START pressed: the lesson as a pupil begins it.
+async function begun(browser, name, options = {}, before) {
+  const seen = await visit(browser, name, { viewport: { width: 1280, height: 800 }, locale: "da-DK", ...options }, before);
+  await seen.pupil.press(place.blank);
+  await seen.pupil.waitForSounds(1);
+  await seen.page.waitForTimeout(2600);
+  await seen.pupil.press(place.start);
+  await seen.page.waitForTimeout(400);
+  return seen;
+}
+
+// The prompt is a button: it has the focus, Enter passes it, and no key pressed at it reaches the
+// window (Tab there moved the focus onto a readout, and Enter then opened its box).
+async function keyboard(browser) {
+  const { context, page, pupil, errors } = await visit(browser, "the prompt from the keyboard", { viewport: { width: 1280, height: 800 }, locale: "da-DK" });
+  check(await page.evaluate(() => document.activeElement && document.activeElement.id === "prompt"), "the prompt has the focus");
+  for (const key of ["Tab", "Tab", "7", "Enter"]) await page.keyboard.press(key);
+  check(await page.$eval("#prompt", e => e.hidden), "Enter passes the prompt");
+  const [greeting] = await pupil.waitForSounds(1, 10000);
+  check(sameSamples(greeting, desktopSound("greeting-0.wav")) === "", "then the greeting plays");
+  check(!(await boxShown(page, 3500)), "no key pressed at the prompt reached the window");
+  check(await pupil.startShown(), "START is still there");
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// A readout clicked while the single strings sound: its box opens after that sound, the sequence
+// plays on, OK closes the box, and the next sounds play.
+async function boxDuringSequence(browser) {
+  const { context, page, pupil, errors } = await begun(browser, "a message box during a sequence");
+  await pupil.press(place.single);
+  await pupil.waitForSounds(2);
+  await page.waitForTimeout(300);
+  await pupil.press(place.upperFrequency);
+  check(await boxShown(page, 3000), "the box opens");
+  const sounds = await pupil.waitForSounds(6, 20000).catch(() => pupil.sounds());
+  check(sounds.length === 6 && sounds.slice(1).every(s => !s.cut), `all five sounds of the sequence are heard (${sounds.length - 1})`);
+  await page.waitForTimeout(3500);
+  await page.mouse.click(...(await boxButton(page)));
+  await page.waitForTimeout(500);
+  check((await qtWindows(page)) === 1, "OK closes the box");
+  await pupil.press(place.together);
+  const after = await pupil.waitForSounds(7, 10000).catch(() => pupil.sounds());
+  check(after.length === 7, "the next sound plays");
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// Keys and typed text during a sound come after it, in their order: Backspace four times and "500"
+// in "1000" give 500; Ctrl+A and "8" during a sound, "00" after it, give 800.
+async function typing(browser) {
+  const { context, page, pupil, errors } = await begun(browser, "typing during a sound");
+  const during = async (count, keys) => {
+    await pupil.press(place.single);
+    await pupil.waitForSounds(count + 1);
+    await page.waitForTimeout(300);
+    await pupil.press(place.lengthField);
+    await pupil.waitForSounds(count + 3);
+    await page.waitForTimeout(150);
+    for (const key of keys) await page.keyboard.press(key);
+    await pupil.waitForSounds(count + 5, 15000);
+    await page.waitForTimeout(3400);
+  };
+  await during(1, ["Backspace", "Backspace", "Backspace", "Backspace", "5", "0", "0"]);
+  await pupil.press(place.lengthLuk);
+  await page.waitForTimeout(500);
+  let bridge = await pupil.bridge();
+  check(Math.abs(bridge - 315) <= 1, `Backspace x 4, "500": the bridge at 500 mm (${bridge})`);
+  await during(6, ["Control+A", "8"]);
+  await page.keyboard.type("00");
+  await pupil.press(place.lengthLuk);
+  await page.waitForTimeout(500);
+  bridge = await pupil.bridge();
+  check(Math.abs(bridge - 149) <= 1 && (await qtWindows(page)) === 1, `Ctrl+A, "8", then "00": the bridge at 800 mm (${bridge})`);
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// An output that comes up 1.5 s after the sound is started still hears the whole greeting.
+async function lateStart(browser) {
+  const { context, page, pupil, errors } = await visit(browser, "an output that starts late", { viewport: { width: 1280, height: 800 }, locale: "da-DK" }, [lateOutput, 1500]);
+  await pupil.press(place.blank);
+  await pupil.waitForSounds(1);
+  await page.waitForTimeout(5000);
+  const [greeting] = await pupil.sounds();
+  check(greeting.ended && !greeting.cut, `the greeting is heard whole (${greeting.ended ? "ended" : "not ended"}${greeting.cut ? ", cut" : ""})`);
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// A pupil's storm: clicks all over the window and keys, during both sequences.
+async function storm(browser) {
+  const { context, page, pupil, errors } = await begun(browser, "a storm of clicks and keys");
+  let seed = 36;
+  const random = n => ((seed = (seed * 1103515245 + 12345) % 2147483648) % n);
+  const keys = ["Tab", "Space", "Enter", "Backspace", "5", "0", "ArrowLeft", "Escape", "Control+A"];
+  // Every control now and then, the readouts whose boxes open among them, and anywhere else.
+  const controls = [place.upperFrequency, place.lengthField, [708, 228], place.lengthLuk, place.rightArrow,
+                    place.doubleRight, place.together, place.single, [30, 30]];
+  for (const sequence of [place.single, place.together, place.single]) {
+    await pupil.press(sequence);
+    for (let i = 0; i < 25; ++i) {
+      const what = random(4);
+      if (what === 0) await pupil.press(controls[random(controls.length)]);
+      else if (what === 1) await pupil.press([random(762), random(524)]);
+      else await page.keyboard.press(keys[random(keys.length)]);
+      await page.waitForTimeout(random(150));
+    }
+  }
+  await page.waitForTimeout(2000);
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// A phone upright: the window no smaller than 65 %, the page scrolls under two fingers, and one
+// finger on the window is still a click.
+async function phone(browser) {
+  const { context, page, pupil, errors } = await visit(browser, "a phone, 360 x 640", {
+    viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true, locale: "da-DK",
+  });
+  check(Math.abs(pupil.screen.scale - 0.65) < 0.005, `the window at 65 % (${pupil.screen.scale.toFixed(3)})`);
+  await pupil.press(place.blank);
+  await pupil.waitForSounds(1);
+  await page.waitForTimeout(3000);
+  const cdp = pupil.cdp;
+  const fingers = dx => [{ x: 250 + dx, y: 300, id: 1 }, { x: 300 + dx, y: 330, id: 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(0) });
+  for (let dx = -20; dx >= -120; dx -= 20)
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(dx) });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(300);
+  const scrolled = await page.evaluate(() => window.scrollX);
+  check(scrolled > 50, `two fingers scroll the page (${scrolled} px)`);
+  await pupil.init();
+  const before = await pupil.sounds();
+  await pupil.press(place.together);
+  await page.waitForTimeout(1000);
+  check((await pupil.sounds()).length === before.length + 1, "one finger on a button is a click");
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+// A download that fails says what happened and offers to try again.
+async function failedDownload(browser) {
+  console.log("# failed downloads");
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "da-DK" });
+  const page = await context.newPage();
+  await page.route("**/tonavik.*.wasm", route => route.fulfill({ status: 404, body: "" }));
+  await page.goto(url);
+  await page.waitForTimeout(3000);
+  let said = await page.$eval("#loading-text", e => e.textContent);
+  check(/findes ikke/.test(said), `a missing tonavik.wasm is named (${said})`);
+  check(await page.$eval("#retry", e => !e.hidden).catch(() => false), "with a button to try again");
+  await page.unroute("**/tonavik.*.wasm");
+  // Cut halfway: the server's answer ends with half of the program's bytes.
+  await page.route("**/tonavik.*.wasm", async route => {
+    const whole = await route.fetch();
+    const body = await whole.body();
+    await route.fulfill({ status: 200, contentType: "application/wasm", body: body.subarray(0, body.length >> 1) });
+  });
+  await page.goto(url);
+  await page.waitForTimeout(4000);
+  said = await page.$eval("#loading-text", e => e.textContent);
+  check(/[Ff]orbindelsen/.test(said), `a cut connection is named (${said})`);
+  await page.unroute("**/tonavik.*.wasm");
+  await page.click("#retry").catch(() => {});
+  check(await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 }).then(() => true, () => false), "trying again starts the program");
+  await context.close();
+}
+
+// At the browser's zoom or a screen's scale of 125 % and 150 %, every pixel of the window on the
+// screen is the pixel Qt drew, and none is the page's grey.
+async function scaled(browser, factor) {
+  const { context, page, errors } = await visit(browser, `at ${factor * 100} %`, { viewport: { width: 1280, height: 800 }, locale: "da-DK", deviceScaleFactor: factor });
+  await page.mouse.click(640, 400);
+  await page.waitForTimeout(3500);
+  const drawn = await page.evaluate(() => {
+    let canvas = null;
+    const look = root => {
+      for (const element of root.querySelectorAll("*")) {
+        if (element.shadowRoot) look(element.shadowRoot);
+        if (element.tagName === "CANVAS" && element.classList.contains("qt-window-content") && !canvas) canvas = element;
+      }
+    };
+    look(document.getElementById("screen"));
+    const r = canvas.getBoundingClientRect();
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    return { x: r.left, y: r.top, width: canvas.width, height: canvas.height, cssWidth: r.width, pixels: Array.from(data) };
+  });
+  const shot = readPng(await page.screenshot({ clip: { x: drawn.x, y: drawn.y, width: drawn.width / factor, height: drawn.height / factor } }));
+  let differ = 0, grey = 0;
+  const same = shot.width === drawn.width && shot.height === drawn.height;
+  if (same)
+    for (let i = 0; i < shot.pixels.length; i += 4) {
+      if (shot.pixels[i] !== drawn.pixels[i] || shot.pixels[i + 1] !== drawn.pixels[i + 1] || shot.pixels[i + 2] !== drawn.pixels[i + 2]) ++differ;
+      if (shot.pixels[i] === 192 && shot.pixels[i + 1] === 192 && shot.pixels[i + 2] === 192) ++grey;
+    }
+  const whole = v => Math.abs(v * factor - Math.round(v * factor)) < 0.01;
+  check(whole(drawn.x) && whole(drawn.y) && whole(drawn.cssWidth), `the canvas lies on whole device pixels (${drawn.x * factor}, ${drawn.y * factor}, ${drawn.cssWidth * factor} wide)`);
+  check(same && differ === 0, `every pixel is the one Qt drew (${same ? `${differ} differ` : `${shot.width}x${shot.height} against ${drawn.width}x${drawn.height}`})`);
+  check(same && grey === 0, `no seam of the page's grey (${grey})`);
+  check(errors.length === 0, `no errors in the page (${errors.join("; ")})`);
+  await context.close();
+}
+
+const browser = await launch();
+const rows = [desktop, tablet, phone, keyboard, boxDuringSequence, typing, lateStart, storm, failedDownload,
+              b => scaled(b, 1.25), b => scaled(b, 1.5)];
+for (const row of rows) {
+  try {
+    await row(browser);
+  } catch (error) {
+    console.log(`FAIL: ${error.stack || error}`);
+    ++failures;
+    for (const context of browser.contexts()) await context.close().catch(() => {});
+  }
+}
+await browser.close();
 console.log(failures ? `${failures} failed` : "all passed");
 process.exit(failures ? 1 : 0);
