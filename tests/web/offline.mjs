@@ -135,10 +135,19 @@ try {
     return !registration.installing && (await caches.keys()).includes("tonavik-" + want);
   }, nextStamp, { timeout: 60000, polling: 200 }).catch(() => {});
   await page.close();
-  const nextDay = await context.newPage();
-  nextDay.on("pageerror", error => errors.push(String(error)));
-  await nextDay.goto(url);
-  await opened(nextDay);
+  // The browser lets the new worker take over when the last page of the old one has gone, which it
+  // learns a moment after the page closed: a page opened before then is still the old one's.
+  let nextDay;
+  for (let day = 0; day < 5; ++day) {
+    nextDay = await context.newPage();
+    nextDay.on("pageerror", error => errors.push(String(error)));
+    await nextDay.goto(url);
+    await opened(nextDay);
+    const waiting = await nextDay.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting));
+    if (!waiting || day === 4) break;
+    await nextDay.close();
+    await new Promise(resolve => setTimeout(resolve, 1000));
+  }
   await keptReady(nextDay, nextStamp);
   const nextCdp = await context.newCDPSession(nextDay);
   await network(context, nextCdp, false);
