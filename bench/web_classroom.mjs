@@ -42,6 +42,7 @@ async function classroom(context) {
   let bytes = 0;
   const encodings = {};
   cdp.on("Network.responseReceived", ({ response }) => {
+    if (!response.url.startsWith("http")) return;
     const name = new URL(response.url).pathname.split("/").pop() || "index.html";
     encodings[name.replace(/\.[0-9a-f]{12}\./, ".")] = response.headers["content-encoding"] || response.headers["Content-Encoding"] || "none";
   });
@@ -65,7 +66,7 @@ async function loads(url, secure) {
     await context.addInitScript(watchFirstFrame);
     const { page, measured, reset } = await classroom(context);
     cold.push(await firstFrame(page, () => page.goto(url)));
-    download = measured();
+    if (run === 0) download = { ...measured() };
     await page.waitForSelector("#prompt:not([hidden])", { timeout: 120000 });
     if (secure) {
       // The service worker keeps its files once the program has loaded.
