@@ -145,7 +145,9 @@ function boxButton(page) {
 
 async function visit(browser, name, options, before) {
   console.log(`# ${name}`);
-  const context = await browser.newContext(options);
+  // The service worker that keeps the page offline has a test of its own (offline.mjs); here it
+  // would only copy the program into its cache beside the rows that time the window.
+  const context = await browser.newContext({ serviceWorkers: "block", ...options });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", error => errors.push(String(error)));

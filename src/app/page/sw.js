@@ -6,7 +6,8 @@ const STAMP = "@STAMP@";
 const FILES = /*@FILES@*/[];
 const CACHE = "tonavik-" + STAMP;
 const PAGE = new URL("./", self.registration.scope).href;
-// A school's network that answers slowly still opens the page at once, from the copy kept.
+// A school's network that answers slowly, or not at all, still opens the page within 3 s, from
+// the copy kept.
 const PAGE_TIMEOUT_MS = 3000;
 
 // A file of this version that an earlier one had is copied, not fetched again: its name is its
