@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, driven through playwright-core; shared by the test and the benchmark.
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 import { chromium } from "playwright-core";
 
 export const WIDTH = 762, HEIGHT = 524;
 
-export async function launch() {
+function options(extraArgs) {
   const executablePath = ["/usr/lib/chromium/chromium", "/usr/bin/chromium"].find(existsSync);
   // Chromium's sandbox needs user namespaces that root in a chroot does not get.
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
-  return chromium.launch({ executablePath, headless: true, args });
+  return { executablePath, headless: true, args: [...args, ...extraArgs] };
+}
+
+export async function launch(extraArgs = []) {
+  return chromium.launch(options(extraArgs));
+}
+
+// A browser with a profile of its own, as a pupil's is: Chromium installs no app from a private window.
+export async function launchProfile(folder, contextOptions) {
+  return chromium.launchPersistentContext(folder, { ...options([]), ...contextOptions });
 }
 
 // Every buffer the page gives WebAudio, as the 8-bit values it came from, with its rate.
@@ -49,6 +59,19 @@ export function captureSound() {
     };
     return context;
   };
+}
+
+// The samples of one of the desktop's images, after its WAVE header: what a device gets.
+export const desktopSamples = (folder, name) => [...readFileSync(join(folder, name)).subarray(46)];
+
+// What keeps a captured sound from being the desktop's samples, or "" where nothing does.
+export function sameSamples(got, expected) {
+  if (!got) return "no sound";
+  if (got.rate !== 22050 || got.contextRate !== 22050) return `played at ${got.rate} Hz in a ${got.contextRate} Hz context`;
+  if (got.channels !== 1 || !got.exact) return "not the image's exact 8-bit samples";
+  if (got.bytes.length !== expected.length) return `${got.bytes.length} samples, not ${expected.length}`;
+  const at = got.bytes.findIndex((value, i) => value !== expected[i]);
+  return at < 0 ? "" : `sample ${at} is ${got.bytes[at]}, not ${expected[at]}`;
 }
 
 // An output that comes up late, as a sound server's sink does: the context says it runs, but its

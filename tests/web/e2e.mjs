@@ -5,11 +5,10 @@
 // Usage: node e2e.mjs URL REFERENCE-FOLDER [FOLDER FOR WHAT THE PAGE SHOWED]
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { launch, captureSound, lateOutput, WIDTH, HEIGHT } from "./browser.mjs";
+import { launch, captureSound, desktopSamples, sameSamples, lateOutput, WIDTH, HEIGHT } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
 const [url, reference, seen] = process.argv.slice(2);
-const HEADER = 46; // the desktop's WAVE header; the rest are the samples a device gets
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? "PASS" : "FAIL"}: ${what}`);
@@ -23,15 +22,7 @@ const place = {
   upperFrequency: [708, 160], lengthLuk: [528, 340],
 };
 
-const desktopSound = name => [...readFileSync(join(reference, name)).subarray(HEADER)];
-function sameSamples(got, expected) {
-  if (!got) return "no sound";
-  if (got.rate !== 22050 || got.contextRate !== 22050) return `played at ${got.rate} Hz in a ${got.contextRate} Hz context`;
-  if (got.channels !== 1 || !got.exact) return "not the image's exact 8-bit samples";
-  if (got.bytes.length !== expected.length) return `${got.bytes.length} samples, not ${expected.length}`;
-  const at = got.bytes.findIndex((value, i) => value !== expected[i]);
-  return at < 0 ? "" : `sample ${at} is ${got.bytes[at]}, not ${expected[at]}`;
-}
+const desktopSound = name => desktopSamples(reference, name);
 
 async function screenOf(page) {
   return page.$eval("#screen", element => {
@@ -153,7 +144,9 @@ async function boxButton(page) {
 
 async function visit(browser, name, options, before) {
   console.log(`# ${name}`);
-  const context = await browser.newContext(options);
+  // The service worker that keeps the page offline has a test of its own (offline.mjs); here it
+  // would only copy the program into its cache beside the rows that time the window.
+  const context = await browser.newContext({ serviceWorkers: "block", ...options });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", error => errors.push(String(error)));
@@ -484,15 +477,15 @@ async function failedDownload(browser) {
   console.log("# failed downloads");
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "da-DK" });
   const page = await context.newPage();
-  await page.route("**/tonavik.wasm", route => route.fulfill({ status: 404, body: "" }));
+  await page.route("**/tonavik.*.wasm", route => route.fulfill({ status: 404, body: "" }));
   await page.goto(url);
   await page.waitForTimeout(3000);
   let said = await page.$eval("#loading-text", e => e.textContent);
   check(/findes ikke/.test(said), `a missing tonavik.wasm is named (${said})`);
   check(await page.$eval("#retry", e => !e.hidden).catch(() => false), "with a button to try again");
-  await page.unroute("**/tonavik.wasm");
+  await page.unroute("**/tonavik.*.wasm");
   // Cut halfway: the server's answer ends with half of the program's bytes.
-  await page.route("**/tonavik.wasm", async route => {
+  await page.route("**/tonavik.*.wasm", async route => {
     const whole = await route.fetch();
     const body = await whole.body();
     await route.fulfill({ status: 200, contentType: "application/wasm", body: body.subarray(0, body.length >> 1) });
@@ -501,7 +494,7 @@ async function failedDownload(browser) {
   await page.waitForTimeout(4000);
   said = await page.$eval("#loading-text", e => e.textContent);
   check(/[Ff]orbindelsen/.test(said), `a cut connection is named (${said})`);
-  await page.unroute("**/tonavik.wasm");
+  await page.unroute("**/tonavik.*.wasm");
   await page.click("#retry").catch(() => {});
   check(await page.waitForSelector("#prompt:not([hidden])", { timeout: 30000 }).then(() => true, () => false), "trying again starts the program");
   // A server that holds the program back: said after a while (here 1 s, 15 s for a pupil), and the

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a web server sends for the page's files: the type of each, the precompressed copy a browser
-// asks for, and headers that let a reload ask again rather than fetch everything or keep a stale copy.
+// asks for, and headers that let a reload ask again for the page rather than fetch everything or keep
+// a stale copy, while the files named by their content are kept for good.
 // Usage: node serving.mjs URL FOLDER (the folder the server serves)
 import { request } from "node:http";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { gunzipSync, brotliDecompressSync } from "node:zlib";
 
@@ -26,11 +27,14 @@ function get(path, headers) {
 
 // By the answer's Content-Encoding; none means the bytes as they are.
 const DECODE = { gzip: gunzipSync, br: brotliDecompressSync, none: body => body };
+const named = pattern => readdirSync(folder).find(name => pattern.test(name));
+const [script, program] = [named(/^tonavik\.[0-9a-f]{12}\.js$/), named(/^tonavik\.[0-9a-f]{12}\.wasm$/)];
 const FILES = [
   ["", "index.html", /^text\/html/],
   ["index.html", "index.html", /^text\/html/],
-  ["tonavik.js", "tonavik.js", /^(text|application)\/javascript/],
-  ["tonavik.wasm", "tonavik.wasm", /^application\/wasm$/],
+  ["sw.js", "sw.js", /^(text|application)\/javascript/],
+  [script, script, /^(text|application)\/javascript/],
+  [program, program, /^application\/wasm$/],
 ];
 // What a browser sends over plain http; brotli is asked for only over https and on localhost, where
 // a server without the module still answers with gzip.
@@ -54,7 +58,8 @@ for (const [path, file, type] of FILES) {
     check(type.test(h["content-type"] || "") && !h["content-language"],
           `${what}: Content-Type ${h["content-type"]}${h["content-language"] ? `, Content-Language ${h["content-language"]}` : ""}`);
     check(/accept-encoding/i.test(h.vary || ""), `${what}: Vary ${h.vary || "missing"}`);
-    check(/no-cache/.test(h["cache-control"] || ""), `${what}: Cache-Control ${h["cache-control"] || "missing"}`);
+    const kept = /\.[0-9a-f]{12}\./.test(file) ? /immutable/ : /no-cache/;
+    check(kept.test(h["cache-control"] || ""), `${what}: Cache-Control ${h["cache-control"] || "missing"}`);
     check(Boolean(h.etag && h["last-modified"]), `${what}: ETag ${h.etag}, Last-Modified ${h["last-modified"]}`);
     const again = await get(path, { "Accept-Encoding": asks, "If-None-Match": h.etag || "" });
     check(again.status === 304 && again.body.length === 0, `${what}: asked again with its ETag, ${again.status}`);
