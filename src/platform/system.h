@@ -3,6 +3,8 @@
 
 #include "platform/wave_player.h"
 
+#include <QSize>
+
 #include <memory>
 #include <thread>
 
@@ -35,3 +37,25 @@ bool SystemFontsAreCarried();
 // Whether the texts' language follows the locale variables as gettext reads them (the C locale
 // meaning the program's own texts), rather than the platform's list of display languages alone.
 bool LanguageFollowsLocaleVariables();
+
+// While the program runs, the platform's installers can tell (a named mutex on Windows, which
+// they look for before they touch a file). Held until the process ends.
+void MarkSystemRunning();
+
+// The window frame around the client area, left and right together, top and bottom together: a
+// part in device pixels that stays at every scale the program takes, and a part in logical pixels
+// that grows with it.
+struct WindowFrame {
+    QSize devicePixels;
+    QSize logicalPixels;
+};
+// Where a window manager draws the frame, its size is not known before the window is shown.
+inline constexpr WindowFrame NominalWindowFrame{{0, 0}, {8, 27}};
+// The frame as the platform draws it on the primary screen, or a nominal one where it cannot tell
+// before the window is shown.
+WindowFrame SystemWindowFrame();
+
+// How many copies of the window were already open in this user session when this one started,
+// so that a second copy does not hide the first; 0 where the platform's window manager places
+// copies itself.
+int SystemEarlierCopies();

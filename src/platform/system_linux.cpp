@@ -32,3 +32,15 @@ bool LanguageFollowsLocaleVariables()
 {
     return true;
 }
+
+void MarkSystemRunning() {}
+
+WindowFrame SystemWindowFrame()
+{
+    return NominalWindowFrame;
+}
+
+int SystemEarlierCopies()
+{
+    return 0;
+}

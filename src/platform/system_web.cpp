@@ -33,3 +33,15 @@ bool LanguageFollowsLocaleVariables()
 {
     return false;
 }
+
+void MarkSystemRunning() {}
+
+WindowFrame SystemWindowFrame()
+{
+    return NominalWindowFrame;
+}
+
+int SystemEarlierCopies()
+{
+    return 0;
+}
