@@ -635,6 +635,8 @@ void tst_WindowsSetup::windowOnEveryScreen()
     QVERIFY2(x.isReady(), qPrintable(x.errorString()));
     Wine& wine = deploymentPrefix(x);
     QVERIFY2(wine.isReady(), "no Wine prefix");
+    if (!QFile::exists(wine.path(InstallFolder + QStringLiteral("/tonavik.exe"))))
+        QCOMPARE(wine.exitCode(OnDriveZ(QStringLiteral(TONAVIK_WINDOWS_SETUP)) + QStringLiteral(" /S")), Done);
     QVERIFY(wine.wine({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Control Panel\\Desktop"),
                        QStringLiteral("/v"), QStringLiteral("LogPixels"), QStringLiteral("/t"),
                        QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QString::number(dpi), QStringLiteral("/f")}));
@@ -642,24 +644,30 @@ void tst_WindowsSetup::windowOnEveryScreen()
     wine.run(QStringLiteral("wineserver"), {QStringLiteral("-k")});
     QVERIFY2(startProgram(x, 1), "the installed program showed no window");
     const QList<QRect> windows = ProgramWindows(x);
+    // Kept beside the test for a look.
+    QImage::fromData(
+        x.run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")}))
+        .save(QStringLiteral("screen-wine-%1-%2.png").arg(screen).arg(dpi));
     wine.wine({QStringLiteral("taskkill"), QStringLiteral("/f"), QStringLiteral("/im"), QStringLiteral("tonavik.exe")});
     for (auto& program : m_programs)
         program->waitForFinished(20000);
     m_programs.clear();
     QCOMPARE(windows.size(), 1);
-    // The client area and the frame Windows draws around it at this DPI (4 or 5 pixels at the
-    // sides and the bottom, the title bar above): all on the screen.
+    // The client area, and the frame Windows reports for this DPI (4 or 5 pixels at the sides and
+    // the bottom, the title bar above) all on the screen; Wine, with no window manager, puts the
+    // client at the frame's left edge.
     const int border = dpi < 144 ? 4 : 5;
     const int title = dpi < 144 ? (dpi < 120 ? 30 : 36) : (dpi < 192 ? 44 : 56);
     const QStringList size = screen.split(QLatin1Char('x'));
-    const QRect onScreen(0, 0, size[0].toInt(), size[1].toInt());
-    const QRect outer = windows[0].adjusted(-border, -title, border, border);
-    qInfo() << "client" << windows[0] << "on" << screen;
-    QVERIFY2(onScreen.contains(outer), qPrintable(QStringLiteral("the window at %1, %2, %3 x %4 with its frame")
-                                                      .arg(outer.x())
-                                                      .arg(outer.y())
-                                                      .arg(outer.width())
-                                                      .arg(outer.height())));
+    const QRect client = windows[0];
+    qInfo() << "client" << client << "on" << screen;
+    QVERIFY2(client.left() >= 0 && client.top() >= title && client.right() + 1 + border <= size[0].toInt() &&
+                 client.bottom() + 1 + border <= size[1].toInt(),
+             qPrintable(QStringLiteral("the client area at %1, %2, %3 x %4")
+                            .arg(client.x())
+                            .arg(client.y())
+                            .arg(client.width())
+                            .arg(client.height())));
 }
 
 QTEST_MAIN(tst_WindowsSetup)
