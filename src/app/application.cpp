@@ -17,10 +17,28 @@
 
 namespace {
 
-// The window's usual place and its outer size: the client area and a nominal frame, so that it
-// fits whatever frame a window manager draws.
 constexpr QPoint UsualPlace(140, 121);
-constexpr QSize OuterSize(762 + 8, 524 + 27);
+constexpr QSize Client(762, 524);
+// A copy opened while another is open goes this far further on, as Windows cascades windows.
+constexpr QPoint CopyStep(24, 24);
+
+// The window's outer size in logical pixels at this scale.
+QSize OuterSize(const tonavik::WindowFrame& frame, double scale)
+{
+    const QSize device(int(std::ceil(frame.devicePixels.width() / scale)),
+                       int(std::ceil(frame.devicePixels.height() / scale)));
+    return Client + frame.logicalPixels + device;
+}
+
+// A copy's place along one side: the first copy's, then further on, and back to the start of the
+// free room where it would run off the screen.
+int CopyPlace(int first, int start, int last, int copies, int step)
+{
+    const int room = last - start;
+    if (copies == 0 || room <= 0)
+        return first;
+    return start + (first - start + copies * step) % (room + 1);
+}
 
 } // namespace
 
@@ -31,10 +49,11 @@ void PrepareScaling()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-double FittingScale(double desktopScale, QSize availableDevicePixels)
+double FittingScale(double desktopScale, QSize availableDevicePixels, const tonavik::WindowFrame& frame)
 {
-    const double fits = std::min(double(availableDevicePixels.width()) / OuterSize.width(),
-                                 double(availableDevicePixels.height()) / OuterSize.height());
+    const QSize free = availableDevicePixels - frame.devicePixels;
+    const QSize scaled = Client + frame.logicalPixels;
+    const double fits = std::min(double(free.width()) / scaled.width(), double(free.height()) / scaled.height());
     // Hundredths, rounded down, so that the window's rounded size still fits.
     const double scale = std::min(desktopScale, std::floor(fits * 100) / 100);
     // Smaller than its own pixels the window's 11-pixel texts could not be read.
@@ -51,7 +70,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
     // Whole pixels, rounded down: the logical size may have been rounded up.
     const QSizeF exact = screen->availableGeometry().size().toSizeF() * desktop;
     const QSize available(int(exact.width()), int(exact.height()));
-    const double scale = FittingScale(desktop, available);
+    const double scale = FittingScale(desktop, available, tonavik::SystemWindowFrame());
     if (scale >= desktop)
         return app;
     // Qt takes the scale once, as the application starts: a smaller factor needs a new one.
@@ -62,13 +81,18 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[])
     return std::make_unique<QApplication>(argc, argv);
 }
 
-QPoint WindowPlace(const QRect& screen, const QRect& available, double scale)
+QPoint WindowPlace(const QRect& screen, const QRect& available, double scale, const tonavik::WindowFrame& frame,
+                   int earlierCopies)
 {
     const QPoint usual = screen.topLeft() + UsualPlace;
     const int rounding = scale == std::floor(scale) ? 0 : 1;
-    const int x = std::min(usual.x(), available.x() + available.width() - rounding - OuterSize.width());
-    const int y = std::min(usual.y(), available.y() + available.height() - rounding - OuterSize.height());
-    return {std::max(x, available.x()), std::max(y, available.y())};
+    const QSize outer = OuterSize(frame, scale);
+    const QPoint last(available.x() + available.width() - rounding - outer.width(),
+                      available.y() + available.height() - rounding - outer.height());
+    const QPoint first(std::max(std::min(usual.x(), last.x()), available.x()),
+                       std::max(std::min(usual.y(), last.y()), available.y()));
+    return {CopyPlace(first.x(), available.x(), last.x(), earlierCopies, CopyStep.x()),
+            CopyPlace(first.y(), available.y(), last.y(), earlierCopies, CopyStep.y())};
 }
 
 void PrepareApplication()
@@ -108,6 +132,7 @@ std::unique_ptr<TForm1> CreateMainWindow()
 
 int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
 {
+    tonavik::MarkSystemRunning();
     PrepareScaling();
     tonavik::PrepareSystemFonts();
     const auto app = CreateApplication(argc, argv);
@@ -120,7 +145,8 @@ int RunTonavik(int argc, char* argv[], const std::function<void(TForm1&)>& befor
         Form1->setWindowFlag(Qt::FramelessWindowHint);
         Form1->move(0, 0);
     } else if (const QScreen* screen = Form1->screen()) {
-        Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()));
+        Form1->move(WindowPlace(screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio(),
+                                tonavik::SystemWindowFrame(), tonavik::SystemEarlierCopies()));
     }
     if (beforeShow)
         beforeShow(*Form1);

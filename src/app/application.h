@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "platform/system.h"
+
 #include <functional>
 #include <memory>
 
@@ -15,14 +17,15 @@ class TForm1;
 void PrepareScaling();
 // The largest scale up to the desktop's at which the whole window, frame included, fits an area
 // of this many device pixels; never below 1 unless the desktop itself asks for less.
-double FittingScale(double desktopScale, QSize availableDevicePixels);
+double FittingScale(double desktopScale, QSize availableDevicePixels, const tonavik::WindowFrame& frame = tonavik::NominalWindowFrame);
 // The application at a scale at which the window fits the screen: made twice where the desktop's
 // scale is too large for it.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[]);
 // Where the window goes: its usual place on the screen, or as near to it as keeps it whole on the
 // screen's free area. At a fractional scale the area's logical size is rounded, and so is the
-// window's place.
-QPoint WindowPlace(const QRect& screen, const QRect& available, double scale);
+// window's place. A copy opened beside earlier ones goes further on, still whole on the screen.
+QPoint WindowPlace(const QRect& screen, const QRect& available, double scale,
+                   const tonavik::WindowFrame& frame = tonavik::NominalWindowFrame, int earlierCopies = 0);
 // After it exists: names, style and icon, as every Tonavik window shows them.
 void PrepareApplication();
 // The number locale's decimal separator; the language of the texts has no say in it.

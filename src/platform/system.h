@@ -3,6 +3,8 @@
 
 #include "platform/wave_player.h"
 
+#include <QSize>
+
 #include <memory>
 
 class QDialog;
@@ -43,5 +45,27 @@ bool LanguageFollowsLocaleVariables();
 // Whether the window is shown in a page that is its frame and has chosen its scale (the browser),
 // rather than on a desktop, where the program fits and places it on the screen itself.
 bool WindowIsInPage();
+
+// While the program runs, the platform's installers can tell (a named mutex on Windows, which
+// they look for before they touch a file). Held until the process ends.
+void MarkSystemRunning();
+
+// The window frame around the client area, left and right together, top and bottom together: a
+// part in device pixels that stays at every scale the program takes, and a part in logical pixels
+// that grows with it.
+struct WindowFrame {
+    QSize devicePixels;
+    QSize logicalPixels;
+};
+// Where a window manager draws the frame, its size is not known before the window is shown.
+inline constexpr WindowFrame NominalWindowFrame{{0, 0}, {8, 27}};
+// The frame as the platform draws it on the primary screen, or a nominal one where it cannot tell
+// before the window is shown.
+WindowFrame SystemWindowFrame();
+
+// How many copies of the window were already open in this user session when this one started,
+// so that a second copy does not hide the first; 0 where the platform's window manager places
+// copies itself.
+int SystemEarlierCopies();
 
 } // namespace tonavik

@@ -185,6 +185,8 @@ private slots:
     void scaleThatFits();
     void placeOnDesktops_data();
     void placeOnDesktops();
+    void framedByThePlatform_data();
+    void framedByThePlatform();
 
     void wholeWindowAndItsButtons_data();
     void wholeWindowAndItsButtons();
@@ -306,6 +308,54 @@ void tst_Screens::placeOnDesktops()
     QFETCH(double, scale);
     QFETCH(QPoint, place);
     QCOMPARE(WindowPlace(screen, available, scale), place);
+}
+
+// A frame the platform reports in device pixels (Windows' for 96, 120 and 192 DPI under Wine), and
+// copies opened beside the first: each still whole on the free area.
+void tst_Screens::framedByThePlatform_data()
+{
+    QTest::addColumn<double>("desktop");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("earlierCopies");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("1024x768 at 100 %") << 1.0 << QSize(1024, 768) << QSize(8, 34) << 0 << 1.0 << QPoint(140, 121);
+    QTest::newRow("1024x768 at 100 %, a second copy")
+        << 1.0 << QSize(1024, 768) << QSize(8, 34) << 1 << 1.0 << QPoint(164, 145);
+    // Room for 31 places across and 43 down: a second copy goes back to the start of it.
+    QTest::newRow("800x600 at 100 %") << 1.0 << QSize(800, 600) << QSize(8, 34) << 0 << 1.0 << QPoint(30, 42);
+    QTest::newRow("800x600 at 100 %, a second copy")
+        << 1.0 << QSize(800, 600) << QSize(8, 34) << 1 << 1.0 << QPoint(23, 23);
+    QTest::newRow("800x600 at 100 %, a third copy")
+        << 1.0 << QSize(800, 600) << QSize(8, 34) << 2 << 1.0 << QPoint(16, 4);
+    // No room to spare: every copy where the first is.
+    QTest::newRow("770x558 at 100 %, a second copy")
+        << 1.0 << QSize(770, 558) << QSize(8, 34) << 1 << 1.0 << QPoint(0, 0);
+    QTest::newRow("800x600 at 125 %") << 1.25 << QSize(800, 600) << QSize(8, 40) << 0 << 1.03 << QPoint(6, 19);
+    QTest::newRow("1366x768 at 125 %") << 1.25 << QSize(1366, 768) << QSize(8, 40) << 0 << 1.25 << QPoint(140, 57);
+    QTest::newRow("1920x1080 at 200 %") << 2.0 << QSize(1920, 1080) << QSize(10, 61) << 0 << 1.94 << QPoint(140, 0);
+}
+
+void tst_Screens::framedByThePlatform()
+{
+    QFETCH(double, desktop);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, frame);
+    QFETCH(int, earlierCopies);
+    QFETCH(double, scale);
+    QFETCH(QPoint, place);
+    const tonavik::WindowFrame framed{frame, QSize(0, 0)};
+    QCOMPARE(FittingScale(desktop, screen, framed), scale);
+    // In logical pixels, as Qt gives the screen at the scale taken.
+    const QRect area(QPoint(0, 0), (QSizeF(screen) / scale).toSize());
+    const QPoint at = WindowPlace(area, area, scale, framed, earlierCopies);
+    QCOMPARE(at, place);
+    // The whole window in device pixels, frame included, on the screen.
+    const QSizeF outer = QSizeF(ClientSize) * scale + QSizeF(frame);
+    QVERIFY(at.x() >= 0 && at.y() >= 0);
+    QVERIFY(at.x() * scale + outer.width() <= screen.width() + 0.5);
+    QVERIFY(at.y() * scale + outer.height() <= screen.height() + 0.5);
 }
 
 void tst_Screens::wholeWindowAndItsButtons_data()

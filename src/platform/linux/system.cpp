@@ -77,4 +77,16 @@ void RunModalBox(std::unique_ptr<QDialog> box)
     box->exec();
 }
 
+void MarkSystemRunning() {}
+
+WindowFrame SystemWindowFrame()
+{
+    return NominalWindowFrame;
+}
+
+int SystemEarlierCopies()
+{
+    return 0;
+}
+
 } // namespace tonavik

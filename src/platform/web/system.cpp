@@ -63,4 +63,16 @@ void RunModalBox(std::unique_ptr<QDialog> box)
     open->open();
 }
 
+void MarkSystemRunning() {}
+
+WindowFrame SystemWindowFrame()
+{
+    return NominalWindowFrame;
+}
+
+int SystemEarlierCopies()
+{
+    return 0;
+}
+
 } // namespace tonavik
