@@ -17,7 +17,8 @@ class TForm1;
 void PrepareScaling();
 // The largest scale up to the desktop's at which the whole window, frame included, fits an area
 // of this many device pixels; never below 1 unless the desktop itself asks for less.
-double FittingScale(double desktopScale, QSize availableDevicePixels, const tonavik::WindowFrame& frame = tonavik::NominalWindowFrame);
+double FittingScale(double desktopScale, QSize availableDevicePixels,
+                    const tonavik::WindowFrame& frame = tonavik::NominalWindowFrame);
 // The application at a scale at which the window fits the screen: made twice where the desktop's
 // scale is too large for it.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char* argv[]);
