@@ -500,7 +500,7 @@ async function failedDownload(browser) {
   // A server that holds the program back: said after a while (here 1 s, 15 s for a pupil), and the
   // page goes on waiting for it.
   await page.addInitScript(() => { globalThis.tonavikStallMs = 1000; });
-  await page.route("**/tonavik.wasm", async route => {
+  await page.route("**/tonavik.*.wasm", async route => {
     await new Promise(resolve => setTimeout(resolve, 3000));
     await route.continue();
   });
