@@ -23,7 +23,7 @@ constexpr QSize Client(762, 524);
 constexpr QPoint CopyStep(24, 24);
 
 // The window's outer size in logical pixels at this scale.
-QSize OuterSize(const tonavik::WindowFrame& frame, double scale)
+QSize outerSize(const tonavik::WindowFrame& frame, double scale)
 {
     const QSize device(int(std::ceil(frame.devicePixels.width() / scale)),
                        int(std::ceil(frame.devicePixels.height() / scale)));
@@ -32,7 +32,7 @@ QSize OuterSize(const tonavik::WindowFrame& frame, double scale)
 
 // A copy's place along one side: the first copy's, then further on, and back to the start of the
 // free room where it would run off the screen.
-int CopyPlace(int first, int start, int last, int copies, int step)
+int copyPlace(int first, int start, int last, int copies, int step)
 {
     const int room = last - start;
     if (copies == 0 || room <= 0)
@@ -86,13 +86,13 @@ QPoint WindowPlace(const QRect& screen, const QRect& available, double scale, co
 {
     const QPoint usual = screen.topLeft() + UsualPlace;
     const int rounding = scale == std::floor(scale) ? 0 : 1;
-    const QSize outer = OuterSize(frame, scale);
+    const QSize outer = outerSize(frame, scale);
     const QPoint last(available.x() + available.width() - rounding - outer.width(),
                       available.y() + available.height() - rounding - outer.height());
     const QPoint first(std::max(std::min(usual.x(), last.x()), available.x()),
                        std::max(std::min(usual.y(), last.y()), available.y()));
-    return {CopyPlace(first.x(), available.x(), last.x(), earlierCopies, CopyStep.x()),
-            CopyPlace(first.y(), available.y(), last.y(), earlierCopies, CopyStep.y())};
+    return {copyPlace(first.x(), available.x(), last.x(), earlierCopies, CopyStep.x()),
+            copyPlace(first.y(), available.y(), last.y(), earlierCopies, CopyStep.y())};
 }
 
 void PrepareApplication()

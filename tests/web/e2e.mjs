@@ -475,7 +475,9 @@ async function phone(browser) {
 // A download that fails says what happened and offers to try again.
 async function failedDownload(browser) {
   console.log("# failed downloads");
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "da-DK" });
+  // A service worker would answer from what it keeps, past the held and failed downloads.
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "da-DK",
+                                             serviceWorkers: "block" });
   const page = await context.newPage();
   await page.route("**/tonavik.*.wasm", route => route.fulfill({ status: 404, body: "" }));
   await page.goto(url);
