@@ -6,17 +6,16 @@
 // leaves its audio context suspended without a device.
 // Usage: node engines.mjs URL REFERENCE-FOLDER SEEN-FOLDER [firefox] [webkit]
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
 import { createConnection } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
-import { WIDTH } from "./browser.mjs";
+import { WIDTH, desktopSamples, sameSamples } from "./browser.mjs";
 import { readPng } from "./png.mjs";
 
 const [url, reference, seen, ...wanted] = process.argv.slice(2);
 const engines = wanted.length ? wanted : ["firefox", "webkit"];
-const HEADER = 46;
 let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? "PASS" : "FAIL"}: ${what}`);
@@ -56,16 +55,9 @@ function pageHooks() {
   };
 }
 
-const desktopSound = name => readFileSync(join(reference, name)).subarray(HEADER);
-function sameSamples(got, expected) {
-  if (!got) return "no sound";
-  if (got.rate !== 22050 || got.contextRate !== 22050) return `played at ${got.rate} Hz in a ${got.contextRate} Hz context`;
-  if (got.channels !== 1 || !got.exact) return "not the image's exact 8-bit samples";
-  const bytes = Buffer.from(got.samples, "base64");
-  if (bytes.length !== expected.length) return `${bytes.length} samples, not ${expected.length}`;
-  const at = bytes.findIndex((value, i) => value !== expected[i]);
-  return at < 0 ? "" : `sample ${at} is ${bytes[at]}, not ${expected[at]}`;
-}
+const desktopSound = name => desktopSamples(reference, name);
+// The page hands its samples over as base64; the shared check reads them as bytes.
+const heard = got => got && { ...got, bytes: [...Buffer.from(got.samples, "base64")] };
 
 // One engine's page, as the rows below use it; the drivers fill in open, run, click, keys, shot.
 class Page {
@@ -325,7 +317,7 @@ async function greetingAndLyt(name, page) {
   await page.press(place.start);
   check(await page.run(() => document.getElementById("prompt").hidden), `${name}: the click passes the prompt`);
   await page.waitForSounds(1);
-  const greeting = sameSamples(await page.sound(0), desktopSound("greeting-0.wav"));
+  const greeting = sameSamples(heard(await page.sound(0)), desktopSound("greeting-0.wav"));
   check(greeting === "", `${name}: the greeting: ${greeting || "the desktop's samples at 22050 Hz"}`);
   await sleep(600);
   await page.picture(`${name}-greeting.png`);
@@ -338,7 +330,7 @@ async function greetingAndLyt(name, page) {
   await sleep(500);
   await page.press(place.together);
   await page.waitForSounds(2);
-  const together = sameSamples(await page.sound(1), desktopSound("together-0.wav"));
+  const together = sameSamples(heard(await page.sound(1)), desktopSound("together-0.wav"));
   check(together === "", `${name}: Lyt, both strings: ${together || "the desktop's samples"}`);
   await sleep(1000);
   await page.picture(`${name}-lyt.png`);
